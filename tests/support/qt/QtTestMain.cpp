@@ -1,4 +1,4 @@
-// The main of test programs that need a QApplication (offscreen platform in CI).
+// The main of test programs that need a QApplication: offscreen, on the simulated machine.
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   // Tests never need a display, also when ctest lists them outside the test environment.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("VYX_SIM", "1", 0);
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
