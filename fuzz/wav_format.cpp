@@ -1,0 +1,29 @@
+// Fuzzes what the WAV recorder reads from outside: a stored format block ("Audio Format A") and
+// RIFF/WAVE files read back. Any bytes must be judged without fault, and what is accepted must
+// be consistent.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "recording/WavRiffReader.h"
+#include "recording/WaveFormat.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::vector<uint8_t> bytes(data, data + size);
+
+  if (ValidWaveFormatBlock(bytes)) {
+    const WaveFormatFields f = ReadWaveFormat(bytes);
+    if (f.samplesPerSec == 0 || f.avgBytesPerSec == 0 || WaveFormatUsedSize(bytes) > size)
+      std::abort();
+    // The fields written back give the same block start.
+    const std::vector<uint8_t> again = WaveFormatBlock(f, uint32_t(size));
+    if (ReadWaveFormat(again) != f) std::abort();
+  }
+
+  if (const auto wave = ReadRiffWave(bytes)) {
+    if (!ValidWaveFormatBlock(wave->format)) std::abort();
+    if (wave->format.size() + wave->data.size() > size) std::abort();
+  }
+  return 0;
+}
