@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr const char* kAppKey = "TheVyx";
-constexpr const char* kWavFormatValue = "Audio Format A";
 constexpr const char* kMidnight = "00:00";
 constexpr gui::TColor kFrameShadow = 0x808080;
 
@@ -119,10 +117,9 @@ void TForm3::construct() {
   CheckBox5->setChecked(Settings.NoRiffHeader != 0);
   UpdateCaptureFileLabels();
 
-  // A stored block that is missing or larger than the recorder's blocks gives PCM.
-  SavedWavFormat.assign(MaxWavFormatSize, 0);
-  if (ReadAppRegValue(kAppKey, kWavFormatValue, SavedWavFormat.data(), MaxWavFormatSize) == 0)
-    SavedWavFormat = WaveFormatBlock(DefaultWaveFormat(), MaxWavFormatSize);
+  // A stored block that is missing, larger than the recorder's blocks or not recordable here
+  // gives PCM.
+  LoadSavedWavFormat();
   CheckBox6->setChecked(Settings.AudioIsMasterStream != 0);
   // A capture started by the alarm before the window was ever shown records the stored size.
   if (platform::CaptureWindow* tv = capt::TvWindow()) RestoreVideoFrameSize(tv->sequence());
@@ -217,8 +214,7 @@ void TForm3::storeOnClose() {
   Settings.FileIncrementVideo = CheckBox13->isChecked();
   Settings.FileIncrementAudio = CheckBox14->isChecked();
   capt::StoreAviAudioFormat();
-  WriteAppRegValue(kAppKey, kWavFormatValue, SavedWavFormat.data(),
-                   uint32_t(SavedWavFormat.size()));
+  StoreSavedWavFormat();
 }
 
 void TForm3::Panel4Click() { storeOnClose(); }

@@ -76,6 +76,8 @@ public:
   void Panel7MouseUp();
   // Names, sizes and free space of the AVI and WAV files.
   void UpdateCaptureFileLabels();
+  // A free-space line of the statistics: "Free on <mount point>:" and its megabytes.
+  void ShowFreeSpace(QLabel* title, QLabel* value, const std::string& path);
 
   // --- Video page (CaptVideo.cpp)
   void Button1Click();  // video source
@@ -255,6 +257,7 @@ public:
   fbvumeter::TFBVUMeter* FBVUMeter1;
   QLabel* Panel5;  // left clip lamp
   QLabel* Panel6;  // right clip lamp
+  QLabel* Panel8;  // "Mixer": the caption over the recording sliders
   rxswitch::TRxSwitch* RxSwitch1;  // test mode
   rxslider::TRxSlider* RxSlider4;  // mixer recording volume (left)
   rxslider::TRxSlider* RxSlider5;  // (right)

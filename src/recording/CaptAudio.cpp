@@ -134,8 +134,6 @@ void TForm3::UpdateWavStats() {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(TempWaveFileName, error);
   if (!error) Label14->setText(megabytes(double(size)));
-  Label16->setText(Label21->text() + " " + capt::FromFileName(capt::VolumeOf(TempWaveFileName)) +
-                   ":");
-  Label18->setText(QString::number(GetDiskFreeMb(TempWaveFileName)) + " Mb");
+  ShowFreeSpace(Label16, Label18, TempWaveFileName);
   Label35->setText(QString::number(WavByteCount));
 }

@@ -1,10 +1,12 @@
 // The capture window's shared helpers: the TV window, colours, file names, the capture's sound
 // format in the registry, the clock, and the file labels with their free space.
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -147,14 +149,29 @@ void StoreAviAudioFormat() {
 // --- Labels -------------------------------------------------------------------------------------
 
 void TForm3::UpdateCaptureFileLabels() {
-  const QString freeSpace = Label21->text();
   Label32->setText(capt::FromFileName(WavFileName));
   Label27->setText(capt::FromFileName(CaptureFileName));
   double bytes = 0;
   if (fileSize(CaptureFileName, &bytes)) Label11->setText(format("%4.1f M", bytes / 1048576));
-  Label5->setText(freeSpace + " " + capt::FromFileName(volumeOf(CaptureFileName)) + ":");
-  Label10->setText(QString::number(GetDiskFreeMb(CaptureFileName)) + " Mb");
+  ShowFreeSpace(Label5, Label10, CaptureFileName);
   if (fileSize(WavFileName, &bytes)) Label14->setText(format("%4.3f M", bytes / 1048576));
-  Label16->setText(freeSpace + " " + capt::FromFileName(volumeOf(WavFileName)) + ":");
-  Label18->setText(QString::number(GetDiskFreeMb(WavFileName)) + " Mb");
+  ShowFreeSpace(Label16, Label18, WavFileName);
+}
+
+// A mount point can be long: the title takes the room the value leaves, shortened in its middle
+// where it must be (the whole text in its tool tip), and the value stands right after it.
+void TForm3::ShowFreeSpace(QLabel* title, QLabel* value, const std::string& path) {
+  constexpr int kValueRoom = 100;  // "9999999 Mb" with room to spare
+  constexpr int kMinTitle = 110;
+  const QString text = Label21->text() + " " + capt::FromFileName(volumeOf(path)) + ":";
+  const QFontMetrics metrics = title->fontMetrics();
+  const int right = title->parentWidget()->width() - 6;
+  const int room = right - title->x() - kValueRoom - 2;
+  const QString shown = metrics.elidedText(text, Qt::ElideMiddle, room);
+  title->setText(shown);
+  title->setToolTip(shown == text ? QString() : text);
+  title->resize(std::clamp(metrics.horizontalAdvance(shown) + 2, kMinTitle, room), title->height());
+  const int valueLeft = title->x() + title->width() + 2;
+  value->setGeometry(valueLeft, value->y(), right - valueLeft, value->height());
+  value->setText(QString::number(GetDiskFreeMb(path)) + " Mb");
 }

@@ -37,7 +37,7 @@ rxslider::TRxSlider* levelSlider(QWidget* parent, const char* name, const char* 
   s->SetRange(0, 65);
   s->SetIncrement(2);
   s->setToolTip(QString::fromLatin1(hint));
-  s->setGeometry(x, 4, 20, 110);
+  s->setGeometry(x, 22, 20, 100);
   return s;
 }
 
@@ -119,17 +119,24 @@ void TForm3::createImagePage() {
 }
 
 void TForm3::createRightColumn() {
+  // The meter keeps the size its stored layout gives it: 61 bars, 3 pixels apart, on black.
   FBVUMeter1 = new fbvumeter::TFBVUMeter(this);
   FBVUMeter1->setObjectName("FBVUMeter1");
   FBVUMeter1->SetLevelMin(-50);
-  FBVUMeter1->setGeometry(348, 4, 32, 152);
-  Panel5 = label(this, "Panel5", "", {348, 160, 15, 10});
-  Panel6 = label(this, "Panel6", "", {365, 160, 15, 10});
+  FBVUMeter1->SetBackGroundColor(gui::clBlack);
+  FBVUMeter1->setGeometry(348, 4, 35, 185);
+  Panel5 = label(this, "Panel5", "", {348, 192, 16, 10});
+  Panel6 = label(this, "Panel6", "", {367, 192, 16, 10});
   for (QLabel* lamp : {Panel5, Panel6}) {
     lamp->setFrameShape(QFrame::Panel);
     lamp->setFrameShadow(QFrame::Raised);
     lamp->setAutoFillBackground(true);
   }
+  // The mixer's caption over its four recording sliders.
+  Panel8 = label(this, "Panel8", "Микшер", {386, 4, 84, 16});
+  Panel8->setAlignment(Qt::AlignCenter);
+  Panel8->setFrameShape(QFrame::Panel);
+  Panel8->setFrameShadow(QFrame::Raised);
   RxSlider4 = levelSlider(this, "RxSlider4", "Mixer recording volume (Left)", 386);
   RxSlider5 = levelSlider(this, "RxSlider5", "Mixer recording volume (Right)", 406);
   RxSlider1 = levelSlider(this, "RxSlider1", "Source recording volume (Left)", 430);
@@ -137,29 +144,31 @@ void TForm3::createRightColumn() {
   RxSwitch1 = new rxswitch::TRxSwitch(this);
   RxSwitch1->setObjectName("RxSwitch1");
   RxSwitch1->setToolTip(Ru("Тест"));
+  // The space bar does not toggle the test mode: it belongs to the focused button.
+  RxSwitch1->SetToggleKey(0);
   // "Link" above the switch, where its Russian text has room.
-  CheckBox15 = checkBox(this, "CheckBox15", "Link", {386, 115, 84, 18});
-  RxSwitch1->setGeometry(386, 134, 36, 52);
+  CheckBox15 = checkBox(this, "CheckBox15", "Link", {386, 124, 84, 18});
+  RxSwitch1->setGeometry(386, 144, 36, 52);
 
   ComboBox4 = new QComboBox(this);
   ComboBox4->setObjectName("ComboBox4");
   for (const char* line : kSourceLines) ComboBox4->addItem(QString::fromLatin1(line));
   ComboBox4->setToolTip("Source line");
-  ComboBox4->setGeometry(346, 186, 124, kRowH);
+  ComboBox4->setGeometry(346, 206, 124, kRowH);
   RxClock1 = new rxclock::TRxClock(this);
   RxClock1->setObjectName("RxClock1");
-  RxClock1->setGeometry(346, 212, 92, 26);
+  RxClock1->setGeometry(346, 232, 92, 26);
   UpDown1 = new gui::TUpDown(this);
   UpDown1->setObjectName("UpDown1");
   UpDown1->SetRange(-256, 256);
   UpDown1->setToolTip("Channel");
-  UpDown1->setGeometry(442, 212, 28, 26);
+  UpDown1->setGeometry(442, 232, 28, 26);
   RxSlider6 = new rxslider::TRxSlider(this);
   RxSlider6->setObjectName("RxSlider6");
   RxSlider6->SetRange(0, 65);
   RxSlider6->SetIncrement(2);
   RxSlider6->setToolTip("Volume");
-  RxSlider6->setGeometry(346, 244, 124, 34);
+  RxSlider6->setGeometry(346, 264, 124, 34);
 }
 
 void TForm3::createBottom() {

@@ -2,6 +2,7 @@
 // window, its numbered names and statistics, the refusal while an AVI capture runs, and the test
 // mode with its level meter, clip lamps and scope.
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,6 +115,22 @@ TEST_F(CaptAudioTest, ALoudBlockLightsItsLampForAWhile) {
   EXPECT_TRUE(ScopeFrozen);
   form.PaintBox1Click();
   EXPECT_FALSE(ScopeFrozen);
+}
+
+TEST_F(CaptAudioTest, TheWindowsMeterHasItsStoredLayoutAndSpaceLeavesTheSwitchAlone) {
+  TForm3& form = show();
+  fbvumeter::TFBVUMeter& meter = *form.FBVUMeter1;
+  EXPECT_EQ(meter.size(), QSize(35, 185));
+  EXPECT_EQ(meter.M(), 60) << "61 bars";
+  EXPECT_EQ(meter.levelMin(), -50);
+  EXPECT_EQ(meter.BackGroundColor(), gui::clBlack);
+  EXPECT_EQ(meter.ColumnEnd(1), 33);
+  EXPECT_EQ(form.Panel8->text().toStdString(), "Микшер");
+
+  form.RxSwitch1->setFocus();
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  QCoreApplication::sendEvent(form.RxSwitch1, &space);
+  EXPECT_FALSE(form.RxSwitch1->StateOn()) << "the space bar is no toggle key here";
 }
 
 TEST_F(CaptAudioTest, WithoutAWaveInputTheSwitchIsOnAndNothingRecords) {

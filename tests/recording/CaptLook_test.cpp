@@ -82,5 +82,22 @@ TEST_F(CaptLookTest, EveryPageFitsTheWindow) {
   checkPage(form, 2, "image");
 }
 
+// A free-space title longer than its place (a long mount point, or a long language text) leaves
+// the value whole beside it: the title is shortened in its middle and tells the rest in its tip.
+TEST_F(CaptLookTest, ALongFreeSpaceTitleLeavesTheValueWhole) {
+  TForm3& form = show();
+  const QString longTitle = "Free on " + QString(60, 'x') + " /media/somebody/a-disk-with-a-long-name";
+  form.Label21->setText(longTitle);
+  form.UpdateCaptureFileLabels();
+  processEvents();
+  for (auto [title, value] : {std::pair{form.Label5, form.Label10}, {form.Label16, form.Label18}}) {
+    EXPECT_FALSE(title->geometry().intersects(value->geometry())) << title->objectName().toStdString();
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+    EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->width());
+    EXPECT_LE(value->geometry().right(), value->parentWidget()->width());
+    EXPECT_TRUE(title->toolTip().startsWith(longTitle)) << "the whole title in the tip";
+  }
+}
+
 }  // namespace
 }  // namespace recording_test
