@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/capture/AviWriter.h"
 
 class QComboBox;
+class QInputDialog;
 class QWidget;
 class TForm3;
 namespace platform {
@@ -51,6 +53,8 @@ std::vector<uint8_t> AviAudioFormatBlock(const platform::AviAudioFormat& format)
 // format of a capture and its compression; false when cancelled.
 bool ChooseAviAudioFormat(QWidget* owner, platform::AviAudioFormat* format);
 bool ChooseVideoCodec(QWidget* owner, platform::AviVideoCodec* codec);
+// The compression dialog with `codec` chosen, in the chosen language.
+std::unique_ptr<QInputDialog> VideoCodecDialog(QWidget* owner, platform::AviVideoCodec codec);
 
 // The window's settings of the Image page from the settings block.
 void LoadImageOptions(TForm3& form);

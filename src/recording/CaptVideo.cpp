@@ -18,6 +18,7 @@
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
 #include "recording/CaptInternal.h"
+#include "recording/DriverDialogTexts.h"
 #include "recording/RecordingState.h"
 #include "recording/VideoFormatDialog.h"
 #include "recording/VideoSourceDialog.h"
@@ -60,15 +61,25 @@ bool ChooseAviAudioFormat(QWidget* owner, platform::AviAudioFormat* format) {
   return true;
 }
 
+std::unique_ptr<QInputDialog> VideoCodecDialog(QWidget* owner, platform::AviVideoCodec codec) {
+  auto dialog = std::make_unique<QInputDialog>(owner);
+  const QStringList items = {"Motion JPEG", DriverDialogText(DriverText::FullFrames)};
+  dialog->setWindowTitle(DriverDialogText(DriverText::CompressionTitle));
+  dialog->setLabelText(DriverDialogText(DriverText::Compressor) + ':');
+  dialog->setComboBoxItems(items);
+  dialog->setComboBoxEditable(false);
+  dialog->setTextValue(items[codec == platform::AviVideoCodec::Raw ? 1 : 0]);
+  dialog->setCancelButtonText(DriverDialogText(DriverText::Cancel));
+  return dialog;
+}
+
 bool ChooseVideoCodec(QWidget* owner, platform::AviVideoCodec* codec) {
   if (CaptureLinks.chooseVideoCodec) return CaptureLinks.chooseVideoCodec(owner, codec);
-  const QStringList items = {"Motion JPEG", "Full Frames (Uncompressed)"};
-  bool ok = false;
-  const QString picked = QInputDialog::getItem(owner, "Video Compression", "Compressor:", items,
-                                               *codec == platform::AviVideoCodec::Raw ? 1 : 0,
-                                               false, &ok);
-  if (!ok) return false;
-  *codec = picked == items[1] ? platform::AviVideoCodec::Raw : platform::AviVideoCodec::Mjpeg;
+  const std::unique_ptr<QInputDialog> dialog = VideoCodecDialog(owner, *codec);
+  if (dialog->exec() != QDialog::Accepted) return false;
+  *codec = dialog->textValue() == DriverDialogText(DriverText::FullFrames)
+               ? platform::AviVideoCodec::Raw
+               : platform::AviVideoCodec::Mjpeg;
   return true;
 }
 

@@ -33,6 +33,7 @@ int& LastCaptureStatusId = state.LastCaptureStatusId;
 bool& CaptureQuitPending = state.CaptureQuitPending;
 bool& ScopeFrozen = state.ScopeFrozen;
 std::unique_ptr<CPULoad>& CpuLoadMeter = state.CpuLoadMeter;
+DriverDialogTextTable& DriverDialogTexts = state.DriverDialogTexts;
 std::string& WavFileName = state.WavFileName;
 std::string& TempWaveFileName = state.TempWaveFileName;
 int& TempWaveFile = state.TempWaveFile;

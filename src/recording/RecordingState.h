@@ -16,6 +16,7 @@
 #include "recording/CaptHost.h"
 #include "recording/CaptState.h"
 #include "recording/CpuLoad.h"
+#include "recording/DriverDialogTexts.h"
 #include "recording/WavEncoder.h"
 #include "recording/WavFormatDialog.h"
 
@@ -41,6 +42,8 @@ struct RecordingState {
   bool CaptureQuitPending = false;
   bool ScopeFrozen = false;
   std::unique_ptr<CPULoad> CpuLoadMeter = std::make_unique<CPULoad>();
+  // The driver's dialogs' texts a language file set (DriverDialogTexts.cpp).
+  DriverDialogTextTable DriverDialogTexts;
 
   // The stored WAV recording format (WaveFormat.cpp).
   uint32_t MaxWavFormatSize = kLargestWaveFormatSize;

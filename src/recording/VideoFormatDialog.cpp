@@ -10,6 +10,7 @@
 
 #include "core/SystemUtils.h"
 #include "platform/capture/CaptureWindow.h"
+#include "recording/DriverDialogTexts.h"
 #include "recording/VideoFrameSize.h"
 
 namespace {
@@ -24,20 +25,21 @@ QString sizeText(QSize size) { return QString("%1 x %2").arg(size.width()).arg(s
 VideoFormatDialog::VideoFormatDialog(QWidget* owner, const std::vector<QSize>& sizes, QSize current,
                                      platform::AviVideoCodec codec)
     : QDialog(owner) {
-  setWindowTitle("Формат видео");
+  setWindowTitle(DriverDialogText(DriverText::FormatTitle));
   auto* form = new QFormLayout(this);
   size_ = new QComboBox(this);
   for (QSize s : sizes) size_->addItem(sizeText(s), s);
   const int at = size_->findData(current);
   size_->setCurrentIndex(at >= 0 ? at : 0);
-  form->addRow("Размер кадра:", size_);
+  form->addRow(DriverDialogText(DriverText::FrameSize) + ':', size_);
   // The frames reach the file as 24-bit RGB, compressed to Motion JPEG when that codec is chosen.
-  colour_ = new QLabel(codec == platform::AviVideoCodec::Raw ? "RGB, 24 бита"
-                                                             : "RGB, 24 бита (сжатие Motion JPEG)",
+  colour_ = new QLabel(DriverDialogText(codec == platform::AviVideoCodec::Raw
+                                             ? DriverText::ColourRgb24
+                                             : DriverText::ColourMjpeg),
                        this);
-  form->addRow("Формат цвета:", colour_);
+  form->addRow(DriverDialogText(DriverText::ColourFormat) + ':', colour_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
+  buttons->button(QDialogButtonBox::Cancel)->setText(DriverDialogText(DriverText::Cancel));
   form->addRow(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -17,6 +17,7 @@
 #include "core/Channels.h"
 #include "core/Settings.h"
 #include "recording/CaptHost.h"
+#include "recording/DriverDialogTexts.h"
 
 namespace {
 
@@ -57,26 +58,28 @@ VideoSourceValues CurrentVideoSource() {
 
 VideoSourceDialog::VideoSourceDialog(QWidget* owner)
     : QDialog(owner), start_(CurrentVideoSource()) {
-  setWindowTitle("Источник видео");
+  setWindowTitle(DriverDialogText(DriverText::SourceTitle));
   auto* layout = new QVBoxLayout(this);
 
-  auto* inputGroup = new QGroupBox("Вход", this);
+  auto* inputGroup = new QGroupBox(DriverDialogText(DriverText::InputGroup), this);
   auto* inputForm = new QFormLayout(inputGroup);
   input_ = new QComboBox(inputGroup);
-  input_->addItems({"Тюнер", "Композитный (AV)", "S-Video (SVHS)"});
-  inputForm->addRow("Источник сигнала:", input_);
+  input_->addItems({DriverDialogText(DriverText::InputTuner),
+                    DriverDialogText(DriverText::InputComposite),
+                    DriverDialogText(DriverText::InputSVideo)});
+  inputForm->addRow(DriverDialogText(DriverText::SignalSource) + ':', input_);
   layout->addWidget(inputGroup);
 
-  auto* pictureGroup = new QGroupBox("Изображение", this);
+  auto* pictureGroup = new QGroupBox(DriverDialogText(DriverText::PictureGroup), this);
   auto* pictureForm = new QFormLayout(pictureGroup);
-  addSlider(kBrightness, "Яркость:", pictureForm);
-  addSlider(kContrast, "Контраст:", pictureForm);
-  addSlider(kSaturation, "Насыщенность:", pictureForm);
-  addSlider(kHue, "Оттенок:", pictureForm);
+  addSlider(kBrightness, DriverDialogText(DriverText::Brightness), pictureForm);
+  addSlider(kContrast, DriverDialogText(DriverText::Contrast), pictureForm);
+  addSlider(kSaturation, DriverDialogText(DriverText::Saturation), pictureForm);
+  addSlider(kHue, DriverDialogText(DriverText::Hue), pictureForm);
   layout->addWidget(pictureGroup);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
+  buttons->button(QDialogButtonBox::Cancel)->setText(DriverDialogText(DriverText::Cancel));
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -85,7 +88,7 @@ VideoSourceDialog::VideoSourceDialog(QWidget* owner)
   connect(input_, &QComboBox::currentIndexChanged, this, &VideoSourceDialog::inputChosen);
 }
 
-void VideoSourceDialog::addSlider(Picture which, const char* caption, QFormLayout* form) {
+void VideoSourceDialog::addSlider(Picture which, const QString& caption, QFormLayout* form) {
   auto* row = new QHBoxLayout;
   auto* slider = new QSlider(Qt::Horizontal);
   slider->setRange(0, 100);
@@ -95,7 +98,7 @@ void VideoSourceDialog::addSlider(Picture which, const char* caption, QFormLayou
   number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   row->addWidget(slider);
   row->addWidget(number);
-  form->addRow(caption, row);
+  form->addRow(caption + ':', row);
   sliders_[size_t(which)] = slider;
   numbers_[size_t(which)] = number;
   connect(slider, &QSlider::valueChanged, this, [which, number](int value) {

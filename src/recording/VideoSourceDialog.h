@@ -37,7 +37,7 @@ public:
   void reject() override;
 
 private:
-  void addSlider(Picture which, const char* caption, QFormLayout* form);
+  void addSlider(Picture which, const QString& caption, QFormLayout* form);
   void inputChosen(int input);
   void showValues(const VideoSourceValues& values);
 

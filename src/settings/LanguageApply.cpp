@@ -17,6 +17,7 @@
 #include "gui/Controls.h"
 #include "gui/Cp1251.h"
 #include "recording/Capt.h"
+#include "recording/DriverDialogTexts.h"
 #include "settings/Custom.h"
 #include "settings/LanguageTable.h"
 #include "viewer/Clist.h"
@@ -99,6 +100,7 @@ void ApplyLanguageText(const LanguageTarget& target, const std::string& text) {
   switch (target.kind) {
     case LanguageTargetKind::GridHeader: return setGridHeader(target.index, text);
     case LanguageTargetKind::TrayFromEnd: return setTrayItem(target.index, text);
+    case LanguageTargetKind::DriverDialog: return SetDriverDialogText(target.index, text);
     default: break;
   }
   QWidget* control = LanguageTargetControl(target);
@@ -118,6 +120,7 @@ void ApplyLanguageText(const LanguageTarget& target, const std::string& text) {
       if (Settings.FullScreen == kFullScreenNoChanges) setCaption(control, text);
       return;
     case LanguageTargetKind::GridHeader:
-    case LanguageTargetKind::TrayFromEnd: return;
+    case LanguageTargetKind::TrayFromEnd:
+    case LanguageTargetKind::DriverDialog: return;
   }
 }

@@ -244,6 +244,29 @@ const LanguageRead kReads[] = {
     {"Family", "Стиль"},
     {"Italic", "Подчеркнутый"},
     {"Underline", "Наклонный"},
+    // read 217: the capture driver's dialogs, which the program draws itself. Keys the windows
+    // read already keep their meaning; the built-in texts are the dialogs' own.
+    {"Video_Source", "Источник видео"},
+    {"Input", "Вход"},
+    {"Source", "Источник сигнала"},
+    {"Tuner", "Тюнер"},
+    {"Composite", "Композитный (AV)"},
+    {"S_Video", "S-Video (SVHS)"},
+    {"Picture", "Изображение"},
+    {"Brightness", "Яркость"},
+    {"Contrast", "Контраст"},
+    {"Saturation", "Цветность"},
+    // read 227
+    {"Hue", "Теплота"},
+    {"Cancel", "Отмена"},
+    {"Video_format", "Формат видео"},
+    {"Frame_size", "Размер кадра"},
+    {"Colour_format", "Формат цвета"},
+    {"RGB24", "RGB, 24 бита"},
+    {"RGB24_MJPEG", "RGB, 24 бита (сжатие Motion JPEG)"},
+    {"Compression_codec", "Кодек сжатия"},
+    {"Compressor", "Компрессор"},
+    {"Full_frames", "Полные кадры (без сжатия)"},
 };
 
 constexpr auto P = LanguageWindow::Panel;
@@ -261,6 +284,7 @@ constexpr auto kTray = LanguageTargetKind::TrayFromEnd;
 constexpr auto kClear = LanguageTargetKind::ComboClear;
 constexpr auto kAppend = LanguageTargetKind::ComboAppend;
 constexpr auto kOwnSize = LanguageTargetKind::FullScreenChoice;
+constexpr auto kDriver = LanguageTargetKind::DriverDialog;
 
 const LanguageTarget kTargets[] = {
     {1, P, kHint, "RxSlider1"},
@@ -438,7 +462,7 @@ const LanguageTarget kTargets[] = {
     {152, C, kText, "SpeedButton5"},
     {153, C, kText, "SpeedButton6"},
     {154, C, kHint, "RxSwitch1"},
-    // 155, the mixer's caption: the capture window has no such panel.
+    {155, C, kText, "Panel8"},
     {156, C, kText, "CheckBox15"},
     {157, C, kText, "TabSheet1"},
     {158, C, kText, "TabSheet2"},
@@ -522,6 +546,26 @@ const LanguageTarget kTargets[] = {
     // fit the boxes, and a language file follows the same pairing.
     {215, O, kText, "CheckBox6"},
     {216, O, kText, "CheckBox5"},
+    {217, C, kDriver, nullptr, 0},
+    {218, C, kDriver, nullptr, 1},
+    {219, C, kDriver, nullptr, 2},
+    {220, C, kDriver, nullptr, 3},
+    {221, C, kDriver, nullptr, 4},
+    {222, C, kDriver, nullptr, 5},
+    {223, C, kDriver, nullptr, 6},
+    {224, C, kDriver, nullptr, 7},
+    {225, C, kDriver, nullptr, 8},
+    {226, C, kDriver, nullptr, 9},
+    {227, C, kDriver, nullptr, 10},
+    {228, C, kDriver, nullptr, 11},
+    {229, C, kDriver, nullptr, 12},
+    {230, C, kDriver, nullptr, 13},
+    {231, C, kDriver, nullptr, 14},
+    {232, C, kDriver, nullptr, 15},
+    {233, C, kDriver, nullptr, 16},
+    {234, C, kDriver, nullptr, 17},
+    {235, C, kDriver, nullptr, 18},
+    {236, C, kDriver, nullptr, 19},
 };
 
 }  // namespace

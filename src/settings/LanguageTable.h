@@ -27,6 +27,7 @@ enum class LanguageTargetKind : uint8_t {
   ComboAppend,  // the text is appended to the combo box's list; then, with `index` >= 0, that
                 // item is selected
   FullScreenChoice,  // the full-screen button's text while its choice is the desktop's own size
+  DriverDialog,      // text `index` (a DriverText) of the capture driver's dialogs
 };
 
 // One place a read's value goes. `read` counts the reads from 1.

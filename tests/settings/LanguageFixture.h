@@ -18,6 +18,7 @@
 #include "gui/Cp1251.h"
 #include "platform/Environment.h"
 #include "recording/Capt.h"
+#include "recording/DriverDialogTexts.h"
 #include "settings/Custom.h"
 #include "settings/LanguageApply.h"
 #include "settings/LanguageTable.h"
@@ -59,6 +60,7 @@ inline QString shownText(const LanguageTarget& t) {
     const QList<QAction*> items = Form1->PopupMenu4->actions();
     return items[items.size() - t.index]->text();
   }
+  if (t.kind == LanguageTargetKind::DriverDialog) return DriverDialogText(DriverText(t.index));
   QWidget* w = LanguageTargetControl(t);
   if (!w) return "<missing>";
   switch (t.kind) {

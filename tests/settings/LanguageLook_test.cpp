@@ -3,13 +3,22 @@
 // left free before; screenshots of every window (and every page) written to VYX_SCREENSHOT_DIR.
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "LanguageFixture.h"
+#include "platform/capture/CaptureWindow.h"
+#include "recording/CaptInternal.h"
+#include "recording/VideoFormatDialog.h"
+#include "recording/VideoSourceDialog.h"
 #include "settings/Language.h"
 #include "viewer/Range.h"
 #include "viewer/Schu.h"
@@ -125,6 +134,61 @@ TEST_F(LanguageLookTest, EveryWindowHoldsItsTextsInRussianAndEnglish) {
     // The settings dialog places its controls in layouts, which keep them apart.
     if (w.id != LanguageWindow::Settings)
       expectNoNewOverlap(windowOf(w.id), russian[w.id], w.file);
+  }
+}
+
+// Every text a dialog shows: window title, labels, group titles, buttons and list items.
+QStringList textsOf(QDialog& dialog) {
+  QStringList texts{dialog.windowTitle()};
+  for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+    if (auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+  }
+  return texts;
+}
+
+bool cyrillic(const QString& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.unicode() >= 0x400 && c.unicode() < 0x500; });
+}
+
+// The capture driver's three dialogs (video source, video format, compression) speak the
+// language the windows speak: Russian titles by default, no Russian word left in English.
+TEST_F(LanguageLookTest, TheDriversDialogsSpeakTheChosenLanguage) {
+  installShippedLanguages();
+  startWithChannels(1);
+  const std::vector<QSize> sizes{{768, 576}, {384, 288}};
+  struct Language {
+    const char* name;
+    const char* file;
+    const char* sourceTitle;
+  };
+  for (const Language& language : {Language{"Russian", "ru", "Источник видео"},
+                                   Language{"English", "en", "Video source"}}) {
+    LoadLanguage(language.name);
+    VideoSourceDialog source(nullptr);
+    VideoFormatDialog format(nullptr, sizes, sizes[0], platform::AviVideoCodec::Mjpeg);
+    const std::unique_ptr<QInputDialog> codec =
+        capt::VideoCodecDialog(nullptr, platform::AviVideoCodec::Raw);
+    EXPECT_EQ(source.windowTitle(), QString::fromUtf8(language.sourceTitle));
+    const std::pair<QDialog*, const char*> dialogs[] = {
+        {&source, "video_source"}, {&format, "video_format"}, {codec.get(), "video_compression"}};
+    for (auto [dialog, file] : dialogs) {
+      dialog->show();
+      processEvents();
+      for (const QString& text : textsOf(*dialog)) {
+        if (std::string(language.file) == "en") {
+          EXPECT_FALSE(cyrillic(text)) << file << ": \"" << text.toStdString() << '"';
+        }
+      }
+      const std::string shot = std::string(file) + "_" + language.file + ".png";
+      EXPECT_TRUE(dialog->grab().save(viewer_test::screenshotPath(shot.c_str())));
+      dialog->hide();
+    }
+    EXPECT_TRUE(cyrillic(codec->windowTitle()) == (std::string(language.file) == "ru"));
   }
 }
 
