@@ -1,6 +1,7 @@
 // The panel's tool buttons: the windows they open, the full-screen resolution, the teletext
 // program and the external capture program.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QToolButton>
 
@@ -11,8 +12,10 @@
 #include "core/CMyMixer.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "platform/Mixer.h"
 #include "recording/Capt.h"
 #include "settings/Custom.h"
+#include "sim/SimMixer.h"
 #include "sim/SimProcesses.h"
 #include "sim/SimSystemLog.h"
 #include "viewer/Clist.h"
@@ -77,12 +80,31 @@ TEST_F(PanelTest, WindowButtonsOpenTheirWindowsInsteadOfThePanel) {
   EXPECT_TRUE(Form1->isVisible()) << "the settings dialog leaves the panel";
 }
 
-TEST_F(PanelTest, CaptureWindowsSourceLineGoesThroughTheSettingsDialog) {
+// The capture window's source-line list re-opens the four line controls on the chosen line of
+// the simulated mixer, turns its sound on on both sides, and shows that line's recording level.
+TEST_F(PanelTest, CaptureWindowsSourceLineRebindsTheLineControls) {
+  using namespace platform;
   startWithChannels(3, 2);
+  sim::Mixer().presetValue(kMixerDestinationWaveIn, kMixerSourceLine, kMixerControlVolume, 20000,
+                           30000);
+  for (uint32_t destination : {kMixerDestinationSpeakers, kMixerDestinationWaveIn})
+    sim::Mixer().presetValue(destination, kMixerSourceLine, kMixerControlMute, 1, 1);
+
   Form3->ComboBox4->setCurrentIndex(2);  // "Line"
   Form3->ComboBox4Change();
   EXPECT_EQ(Settings.SoundConnector, 2u);
   EXPECT_EQ(Form7->ComboBox5->currentIndex(), 2);
+  for (uint32_t destination : {kMixerDestinationSpeakers, kMixerDestinationWaveIn})
+    EXPECT_EQ(sim::Mixer().value(destination, kMixerSourceLine, kMixerControlMute), 0u)
+        << "destination " << destination;
+  EXPECT_EQ(Form3->RxSlider1->Value(), 20);
+  EXPECT_EQ(Form3->RxSlider2->Value(), 30);
+
+  Form3->CheckBox15->setChecked(false);
+  Form3->RxSlider1->SetValue(40);
+  EXPECT_EQ(sim::Mixer().value(kMixerDestinationWaveIn, kMixerSourceLine, kMixerControlVolume),
+            40000u)
+      << "the source slider drives the chosen line";
 }
 
 TEST_F(PanelTest, TeletextProgramStartsAndAFailureIsNotReported) {
