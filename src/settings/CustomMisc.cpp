@@ -83,6 +83,8 @@ void TForm7::ListBox3Click() {
   const QListWidgetItem* item = ListBox3->currentItem();
   Settings.Language = item ? ToSetting(item->text()) : std::string();
   LoadLanguage(Settings.Language);
+  // The new texts may need more room than the screen has left beside the dialog.
+  if (isVisible()) fitToContents();
 }
 
 // The name is stored as listed; a folder without skin.ini stores "none" and keeps the panel.

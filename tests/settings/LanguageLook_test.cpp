@@ -5,11 +5,13 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
 
 #include <map>
 
 #include "LanguageFixture.h"
+#include "gui/ScreenFit.h"
 #include "settings/Language.h"
 #include "viewer/Range.h"
 #include "viewer/Schu.h"
@@ -126,6 +128,47 @@ TEST_F(LanguageLookTest, EveryWindowHoldsItsTextsInRussianAndEnglish) {
     if (w.id != LanguageWindow::Settings)
       expectNoNewOverlap(windowOf(w.id), russian[w.id], w.file);
   }
+}
+
+// The settings dialog in either language, placed anywhere on a 1024x768 or an 800x600 screen:
+// it takes the size its texts need and lies inside the screen. Switched to Russian while shown
+// near the right edge of the screen it is on, it grows and stays inside.
+TEST_F(LanguageLookTest, SettingsDialogFitsTheScreenInEitherLanguage) {
+  installShippedLanguages();
+  writeSetting("Language", "English");
+  startWithChannels(1);
+  TForm7& form = *Form7;
+  const QSize stored(464, 398);
+  for (const char* language : {"Russian", "English"}) {
+    LoadLanguage(language);
+    for (const QRect& area : {QRect(0, 0, 1024, 768), QRect(0, 0, 800, 600)}) {
+      for (const QPoint& at : {area.bottomRight() - QPoint(60, 40), QPoint(-300, -200)}) {
+        form.move(at);
+        gui::FitIntoArea(&form, area, true, stored);
+        const std::string where = std::string(language) + " on " +
+                                  std::to_string(area.width()) + "x" +
+                                  std::to_string(area.height());
+        EXPECT_TRUE(area.contains(form.frameGeometry())) << where;
+        EXPECT_GE(form.width(), form.sizeHint().width()) << where;
+        EXPECT_GE(form.height(), form.sizeHint().height()) << where;
+      }
+    }
+  }
+
+  const QRect screen = gui::AvailableScreenArea(&form);
+  form.show();
+  processEvents();
+  const int englishWidth = form.width();
+  form.move(screen.right() - form.frameGeometry().width() - 2, screen.top() + 10);
+  const QList<QListWidgetItem*> russian = form.ListBox3->findItems("Russian", Qt::MatchExactly);
+  ASSERT_EQ(russian.size(), 1);
+  form.ListBox3->setCurrentItem(russian[0]);
+  form.ListBox3Click();
+  processEvents();
+  EXPECT_GT(form.width(), englishWidth) << "the Russian texts are longer";
+  EXPECT_TRUE(screen.contains(form.frameGeometry()))
+      << form.x() << "," << form.y() << " " << form.width() << "x" << form.height();
+  form.hide();
 }
 
 }  // namespace
