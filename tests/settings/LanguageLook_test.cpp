@@ -64,8 +64,9 @@ using Geometries = std::map<const QWidget*, QRect>;
 
 class LanguageLookTest : public LanguageTest {
 protected:
-  // Every page of the window in view in turn: captions that show must fit.
-  void checkWindow(const Window& window, const char* language) {
+  // Every page of the window in view in turn: captions that show must fit. Screenshots of a
+  // skinned program are named after the skin.
+  void checkWindow(const Window& window, const char* language, const std::string& skin = "") {
     QWidget* form = windowOf(window.id);
     auto* pages = form->findChild<QTabWidget*>("PageControl1");
     const int count = pages ? pages->count() : 1;
@@ -81,8 +82,8 @@ protected:
                                         << " clips \"" << captionOf(w).toStdString() << '"'
                                         << " (" << room.needs << " > " << room.has << ")";
       }
-      const std::string name = std::string(window.file) + (pages ? "_" + std::to_string(page) : "") +
-                               "_" + language + ".png";
+      const std::string name = (skin.empty() ? "" : skin + "_") + window.file +
+                               (pages ? "_" + std::to_string(page) : "") + "_" + language + ".png";
       EXPECT_TRUE(form->grab().save(viewer_test::screenshotPath(name.c_str())));
     }
     if (pages) pages->setCurrentIndex(0);
@@ -109,26 +110,38 @@ protected:
   }
 };
 
-TEST_F(LanguageLookTest, EveryWindowHoldsItsTextsInRussianAndEnglish) {
+// Under the built-in look ("none") and each shipped skin, which also colours the windows made
+// after the panel.
+class EveryWindowLook : public LanguageLookTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryWindowLook, HoldsItsTextsInRussianAndEnglish) {
+  const std::string skin = GetParam();
   installShippedLanguages();
+  std::filesystem::copy(platform::ExecutableFolder() + "SKINS", folder_.file("SKINS"),
+                        std::filesystem::copy_options::recursive);
   writeSetting("Language", "Russian");
+  writeSetting("Skin", skin);
   startWithChannels(3);
+  const std::string shots = skin == "none" ? "" : skin;
   std::map<LanguageWindow, Geometries> russian;
   for (const Window& w : kWindows) {
     windowOf(w.id)->show();
     processEvents();
-    checkWindow(w, "ru");
+    checkWindow(w, "ru", shots);
     russian[w.id] = geometries(windowOf(w.id));
   }
   LoadLanguage("English");
   for (const Window& w : kWindows) {
     processEvents();
-    checkWindow(w, "en");
+    checkWindow(w, "en", shots);
     // The settings dialog places its controls in layouts, which keep them apart.
     if (w.id != LanguageWindow::Settings)
       expectNoNewOverlap(windowOf(w.id), russian[w.id], w.file);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Skins, EveryWindowLook, ::testing::Values("none", "Amber", "Graphite"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The settings dialog in either language, placed anywhere on a 1024x768 or an 800x600 screen:
 // it takes the size its texts need and lies inside the screen. Switched to Russian while shown

@@ -47,7 +47,7 @@ TEST_P(ShippedSkinStart, TheStartAppliesTheStoredSkinAndSizesThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(Skins, ShippedSkinStart,
                          ::testing::Values(Case{"Amber", {409, 161}, true},
-                                           Case{"Mini", {198, 100}, false}),
+                                           Case{"Graphite", {344, 150}, true}),
                          [](const auto& info) { return std::string(info.param.skin); });
 
 TEST_F(ShippedSkinTest, NoneKeepsTheBuiltInLook) {
