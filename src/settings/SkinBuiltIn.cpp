@@ -188,7 +188,12 @@ void BuiltInLook::restore(TForm1& p) const {
   SkinBeginColorUnactive = captionColors_[2];
   SkinEndColorUnactive = captionColors_[3];
   for (const KeptLabel& k : labels_) {
-    k.label->setGeometry(k.place);
+    // A label that sizes itself to its text keeps only its place: its text may have changed
+    // with the language since the look was kept.
+    if (k.label->AutoSize())
+      k.label->move(k.place.topLeft());
+    else
+      k.label->setGeometry(k.place);
     k.label->SetColor(k.color);
     k.label->SetFont(k.font);
   }

@@ -11,6 +11,7 @@
 #include "controls/RxLabel.h"
 #include "controls/Rxslider.h"
 #include "core/Settings.h"
+#include "gui/CustomLabel.h"
 #include "gui/Image.h"
 #include "platform/Environment.h"
 #include "settings/Custom.h"
@@ -93,10 +94,14 @@ TEST_F(ShippedSkinTest, TheDialogSwitchesSkinsAndBackToNoneAtOnce) {
   EXPECT_EQ(Form1->grab().toImage(), builtIn);
 }
 
-// A panel that started with a skin goes back to the built-in look as well.
+// A panel that started with a skin, in another language than the built-in texts, goes back to
+// the built-in look as well, its option labels sized to their texts.
 TEST_F(ShippedSkinTest, NoneAfterAStartWithASkinGivesTheBuiltInLook) {
   installShippedSkins();
+  std::filesystem::copy(platform::ExecutableFolder() + "Languages", folder_.file("Languages"),
+                        std::filesystem::copy_options::recursive);
   writeSetting("Skin", "Graphite");
+  writeSetting("Language", "English");
   startWithChannels(2);
   ASSERT_EQ(Form1->size(), QSize(344, 150));
   choose("none");
@@ -108,6 +113,8 @@ TEST_F(ShippedSkinTest, NoneAfterAStartWithASkinGivesTheBuiltInLook) {
   EXPECT_EQ(p.Gradient1->EndColor(), SkinEndColorActive);
   EXPECT_EQ(p.RxLabel1->ShadowSize(), 1);
   EXPECT_NE(p.SpeedButton5->icon().cacheKey(), 0);
+  for (gui::TCustomLabel* label : {p.Label4, p.Label5, p.Label6, p.Label7, p.Label8, p.Label9})
+    EXPECT_GE(label->Width(), label->Canvas().TextWidth(label->Caption())) << label->Caption();
 }
 
 }  // namespace
