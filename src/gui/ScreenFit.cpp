@@ -13,7 +13,8 @@ namespace gui {
 
 namespace {
 
-// How far a span [from, from + length) moves to lie in [low, high); its start when it is longer.
+// Where the span [from, from + length) starts once moved into [low, high): as little as it takes,
+// and at low when it is longer.
 int shiftInto(int from, int length, int low, int high) {
   if (from + length > high) from = high - length;
   return std::max(from, low);
@@ -38,7 +39,7 @@ void FitIntoArea(QWidget* window, const QRect& area, bool fitContents, QSize min
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (QLayout* layout = window->layout()) layout->activate();
     const QSize room = area.size() - decoration;
-    QSize wanted = window->sizeHint().expandedTo(minimum).expandedTo(window->minimumSizeHint());
+    const QSize wanted = window->sizeHint().expandedTo(minimum).expandedTo(window->minimumSizeHint());
     window->resize(wanted.boundedTo(room));
   }
   const QSize outer = window->size() + decoration;
