@@ -163,13 +163,23 @@ TEST_P(EveryControlFits, InRussianAndEnglish) {
 INSTANTIATE_TEST_SUITE_P(Skins, EveryControlFits, ::testing::Values("none", "Amber", "Graphite"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST_F(PanelLookTest, RolledUpTitleBarHoldsTheMiniControls) {
+class RolledUpTitleBar : public PanelLookTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RolledUpTitleBar, HoldsTheMiniControls) {
+  const std::string skin = GetParam();
+  std::filesystem::copy(platform::ExecutableFolder() + "SKINS", folder_.file("SKINS"),
+                        std::filesystem::copy_options::recursive);
+  writeSetting("Skin", skin);
   startWith({{russianName(), 191.25, 6}});
   Form1->Image14Click();
-  ASSERT_EQ(Form1->height(), panel::kCaption.height());
-  expectTidy("rolled up");
-  EXPECT_TRUE(Form1->grab().save(screenshotPath("panel_rolled.png")));
+  ASSERT_EQ(Form1->height(), Form1->Image1->Top() + Form1->Image1->Height());
+  expectTidy(skin + ", rolled up");
+  const std::string shot = skin == "none" ? "panel_rolled.png" : "panel_" + skin + "_rolled.png";
+  EXPECT_TRUE(Form1->grab().save(screenshotPath(shot.c_str())));
 }
+
+INSTANTIATE_TEST_SUITE_P(Skins, RolledUpTitleBar, ::testing::Values("none", "Amber", "Graphite"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(PanelLookTest, PicturesOfTheBuiltInLook) {
   startWithChannels(1);
