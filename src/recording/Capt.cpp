@@ -26,6 +26,7 @@
 #include "core/Settings.h"
 #include "core/SystemUtils.h"
 #include "gui/Colors.h"
+#include "gui/ScreenFit.h"
 #include "platform/Environment.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/CaptInternal.h"
@@ -243,3 +244,9 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
 void TForm3::Panel7MouseDown(int x, int y) { captionDrag_.press({x, y}, {Panel7, Panel4}); }
 void TForm3::Panel7MouseMove(int x, int y) { captionDrag_.move({x, y}); }
 void TForm3::Panel7MouseUp() { captionDrag_.release(); }
+
+// Whenever it is shown the window lies inside the screen's free area.
+void TForm3::showEvent(QShowEvent* event) {
+  gui::FitOnScreen(this, false);
+  QWidget::showEvent(event);
+}

@@ -295,6 +295,7 @@ public:
   gui::TTimer Timer3;  // 300 ms, CPU graph
 
 protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

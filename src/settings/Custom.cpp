@@ -5,13 +5,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -21,6 +19,7 @@
 #include "core/ProfileValues.h"
 #include "core/Settings.h"
 #include "gui/ScopedFlag.h"
+#include "gui/ScreenFit.h"
 #include "settings/CustomInternal.h"
 #include "settings/Language.h"
 #include "settings/SettingsHooks.h"
@@ -30,8 +29,7 @@ namespace pv = profile_values;
 
 namespace {
 
-constexpr int kClientWidth = 464;
-constexpr int kClientHeight = 398;
+constexpr QSize kClientSize(464, 398);
 
 }  // namespace
 
@@ -49,9 +47,9 @@ TForm7::TForm7(QWidget* owner) : QWidget(owner, Qt::Dialog) {
   }
   showVersion();
   // At least the stored layout's client size; larger where the desktop's fonts need the room.
-  resize(sizeHint().expandedTo(QSize(kClientWidth, kClientHeight)));
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  fitToContents();
+  move(gui::AvailableScreenArea(this).center() - rect().center());
+  gui::FitOnScreen(this, false);
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
@@ -156,7 +154,12 @@ void TForm7::FormHide() {
   if (DialogHooks().installKeyboardHook) DialogHooks().installKeyboardHook();
 }
 
+void TForm7::fitToContents() { gui::FitOnScreen(this, true, kClientSize); }
+
+// The texts may have changed with the language since the last show: the dialog takes the size
+// they need and stays inside the screen.
 void TForm7::showEvent(QShowEvent* event) {
+  fitToContents();
   QWidget::showEvent(event);
   FormShow();
 }

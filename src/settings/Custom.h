@@ -247,6 +247,8 @@ private:
   void loadWindowStyle();
   void loadOsdFont();
   void showVersion();
+  // The size the texts need (at least the stored layout's), inside the screen.
+  void fitToContents();
 
   void showTunerRow(int row);
   void showCardRow(int row);

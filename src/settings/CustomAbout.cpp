@@ -1,6 +1,5 @@
 // The "About" page: the program's name and version in raised letters, the build stamp and two
 // contact lines that open with the desktop.
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,6 +9,7 @@
 #include "settings/Custom.h"
 #include "settings/CustomLayoutHelpers.h"
 #include "settings/SettingsHooks.h"
+#include "Version.h"
 
 namespace {
 
@@ -62,12 +62,13 @@ void TForm7::createAboutPage() {
   TabSheet7->installEventFilter(this);
 }
 
-// The version the program was built with; without one the labels stay as they are.
+// The version the program was built with (the build's one version number); without one the
+// labels stay as they are.
 void TForm7::showVersion() {
-  const QString version = QCoreApplication::applicationVersion();
-  if (version.isEmpty()) return;
-  E3DLabel2->SetCaption(version.toStdString());
-  if (DialogHooks().setMainCaption) DialogHooks().setMainCaption(kMainCaptionPrefix + version.toStdString());
+  const std::string version = kProgramVersion;
+  if (version.empty()) return;
+  E3DLabel2->SetCaption(version);
+  if (DialogHooks().setMainCaption) DialogHooks().setMainCaption(kMainCaptionPrefix + version);
 }
 
 void TForm7::StaticText5Click() { OpenLink()(std::string("mailto:") + kMailAddress); }

@@ -19,6 +19,7 @@
 #include "settings/HardwareImport.h"
 #include "settings/Language.h"
 #include "settings/SettingsHooks.h"
+#include "settings/SkinBuiltIn.h"
 #include "settings/SkinLoader.h"
 
 using platform::kMixerControlMute;
@@ -83,18 +84,27 @@ void TForm7::ListBox3Click() {
   const QListWidgetItem* item = ListBox3->currentItem();
   Settings.Language = item ? ToSetting(item->text()) : std::string();
   LoadLanguage(Settings.Language);
+  // The new texts may need more room than the screen has left beside the dialog.
+  if (isVisible()) fitToContents();
 }
 
 // The name is stored as listed; a folder without skin.ini stores "none" and keeps the panel.
+// The list's "none" gives the panel its built-in look back at once, not only at the next start.
 void TForm7::ListBox2Click() {
   const QListWidgetItem* item = ListBox2->currentItem();
   if (!item) return;
-  if (SkinIniPath(ToSetting(item->text())).empty()) {
+  const std::string name = ToSetting(item->text());
+  if (name == "none") {
+    Settings.Skin = name;
+    RestoreBuiltInLook();
+    return;
+  }
+  if (SkinIniPath(name).empty()) {
     Settings.Skin = "none";
     return;
   }
-  Settings.Skin = ToSetting(item->text());
-  if (Settings.Skin == "none" || Settings.Skin.empty()) return;
+  Settings.Skin = name;
+  if (Settings.Skin.empty()) return;
   LoadSkin();
   FinishSkin();
 }

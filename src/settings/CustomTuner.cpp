@@ -54,12 +54,14 @@ std::optional<std::string> chooseDescription(QWidget* owner, const char* extensi
 }
 
 // The card object made anew with the chosen rows, opened after a short pause, and the current
-// channel applied to it.
+// channel applied to it. A new object starts on the tuner: the selected input is selected on it
+// again, so that its picture stays and an unmute gives that input's sound.
 void reopenCard() {
   delete CardDevice;
   CardDevice = nullptr;
   platform::SleepMs(kReopenPauseMs);
   OpenCard();
+  if (CardDevice && CardDevice->IsOpen()) SetVideoInput(CurInput);
   if (DialogHooks().reSet) DialogHooks().reSet();
 }
 

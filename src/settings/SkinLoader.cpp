@@ -10,6 +10,7 @@
 #include "gui/JpegImage.h"
 #include "core/Settings.h"
 #include "platform/Profile.h"
+#include "settings/SkinBuiltIn.h"
 #include "settings/SkinPaths.h"
 #include "settings/SkinReader.h"
 #include "settings/SkinSections.h"
@@ -31,6 +32,7 @@ void LoadSkin() {
   const std::string ini = SkinIniPath(Settings.Skin);
   if (ini.empty() || !readable(ini)) return;
   gui::RegisterJpegImage();
+  KeepBuiltInLook();  // for a later choice of "none"
   const skin::Reader reader(skin::SkinFolder(Settings.Skin), ini);
   // One version of the file for the whole skin, read once.
   platform::ProfileReadBatch batch;

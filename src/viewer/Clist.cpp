@@ -15,6 +15,7 @@
 #include "core/CardFunctions.h"
 #include "gui/Colors.h"
 #include "gui/ScopedFlag.h"
+#include "gui/ScreenFit.h"
 #include "viewer/ClistGridView.h"
 #include "viewer/Range.h"
 #include "viewer/Vyxu.h"
@@ -138,4 +139,10 @@ void TForm6::captionMouse(QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) captionDrag_.press(at, {Panel3, Panel4});
   if (event->type() == QEvent::MouseMove) captionDrag_.move(at);
   if (event->type() == QEvent::MouseButtonRelease) captionDrag_.release();
+}
+
+// Whenever it is shown the window lies inside the screen's free area.
+void TForm6::showEvent(QShowEvent* event) {
+  gui::FitOnScreen(this, false);
+  QWidget::showEvent(event);
 }

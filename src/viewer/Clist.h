@@ -152,6 +152,7 @@ public:
   gui::TTimer Timer1;
 
 protected:
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

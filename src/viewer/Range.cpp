@@ -7,6 +7,7 @@
 
 #include "core/CardFunctions.h"
 #include "gui/CustomEdit.h"
+#include "gui/ScreenFit.h"
 #include "viewer/KeyboardHook.h"
 #include "viewer/Vyxu.h"
 #include "viewer/VyxuScan.h"
@@ -51,7 +52,9 @@ void TForm4::FormShow() {
   activateWindow();
 }
 
+// Whenever it is shown the dialog lies inside the screen's free area.
 void TForm4::showEvent(QShowEvent* event) {
+  gui::FitOnScreen(this, false);
   QWidget::showEvent(event);
   FormShow();
 }

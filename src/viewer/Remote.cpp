@@ -17,7 +17,8 @@ constexpr unsigned kPollMs = 20;
 constexpr unsigned kKeepAwakeMs = 59000;
 constexpr unsigned kSecondMs = 1000;
 
-// A frequency scan owns the tuner while it runs.
+// A frequency scan owns the tuner while it runs: the no-signal check would see every empty
+// frequency as a lost signal.
 bool scanRunning() { return ScanInProgress(); }
 
 }  // namespace
@@ -40,11 +41,13 @@ TForm8::TForm8(QWidget* owner) : QWidget(owner, Qt::Window) {
   Timer4.SetOnTimer([this](gui::TTimer*) { Timer4Timer(); });
 }
 
-// Skipped while a scan tunes the channels, and while the last key's repeat delay runs. A chip
+// Runs during a scan too, so that POWER, mute and the volume keys work then (the keys that would
+// change the channel, frequency, standard or input wait for the scan's end: ActOnRemoteKey).
+// Skipped while the last key's repeat delay runs. A chip
 // object that failed has nothing to read: the poll goes on quietly (the settings dialog may open
 // the card again) instead of reporting the error fifty times a second.
 void TForm8::Timer1Timer() {
-  if (scanRunning() || !CardDevice) return;
+  if (!CardDevice) return;
   if (platform::MonotonicMs() < RemoteBusyUntil) return;
   try {
     const auto code = uint16_t(CardDevice->ReadRemote(CurrentRemoteDecoding()));

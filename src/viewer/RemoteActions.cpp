@@ -14,6 +14,7 @@
 #include "viewer/TvWindowSetup.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
+#include "viewer/VyxuScan.h"
 
 namespace {
 
@@ -136,12 +137,19 @@ void ActOnRemoteKey(uint8_t key) {
     case kRemoteEnter:
       if (MouseMode) clickKey(right());
       break;
-    case kRemoteVideo: Form1->RxLabel4Click(); holdFor(d); break;
+    case kRemoteVideo:
+      // A running scan owns the tuner, and has disabled the standard and input labels.
+      if (!ScanInProgress()) Form1->RxLabel4Click();
+      holdFor(d);
+      break;
     case kRemoteSize: Form1->Set34(); holdFor(d); break;
     case kRemoteFreqPlus: stepFrequency(kFrequencyStep); holdFor(d / 5); break;
     case kRemoteFreqMinus: stepFrequency(-kFrequencyStep); holdFor(d / 5); break;
     case kRemoteMute: Form1->Image15Click(); holdFor(d); break;
-    case kRemoteSource: Form1->RxLabel6Click(); holdFor(d); break;
+    case kRemoteSource:
+      if (!ScanInProgress()) Form1->RxLabel6Click();
+      holdFor(d);
+      break;
     default: break;  // BUTTON1, BUTTON2, TVFM and unknown numbers do nothing
   }
 }

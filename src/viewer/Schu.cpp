@@ -16,6 +16,7 @@
 #include "core/ProfileValues.h"
 #include "core/Schedule.h"
 #include "gui/Colors.h"
+#include "gui/ScreenFit.h"
 #include "gui/VyxApplication.h"
 #include "viewer/SchuGeometry.h"
 #include "viewer/ViewerGlobals.h"
@@ -194,4 +195,10 @@ void TForm2::MaskEdit11Change() {
 void TForm2::RxClock1Alarm() {
   ExitAlarmFired = true;
   if (Form1) Form1->BYE();
+}
+
+// Whenever it is shown the window lies inside the screen's free area.
+void TForm2::showEvent(QShowEvent* event) {
+  gui::FitOnScreen(this, false);
+  QWidget::showEvent(event);
 }

@@ -6,8 +6,10 @@
 #include <QPushButton>
 
 #include "core/CBT848.h"
+#include "core/CardFunctions.h"
 #include "core/HardwareTables.h"
 #include "settings/SettingsFixture.h"
+#include "sim/Bt848Card.h"
 
 namespace {
 
@@ -133,6 +135,24 @@ TEST_F(SettingsDialogTest, WriteCardOpensANewCardWithTheChosenRows) {
   EXPECT_EQ(CardDevice->CardIndex(), 12u);
   EXPECT_EQ(calls, (std::vector<std::string>{"reSet"}));
   EXPECT_NE(folder.read("settings.ini").find("[CustomCard]"), std::string::npos);
+}
+
+// "Записать" makes a new chip object, which starts on the tuner: the input selected before
+// stays selected, its picture shown and its sound given on unmute.
+TEST_F(SettingsDialogTest, ANewCardObjectKeepsTheSelectedInput) {
+  CardDevice = new CBT848;
+  CardDevice->Open({Settings.Tuner, Settings.Card});
+  TForm7& form = dialog();
+  for (auto [input, video] : {std::pair{1u, sim::VideoInput::Composite},
+                              std::pair{2u, sim::VideoInput::SVideo}}) {
+    CurInput = input;
+    SetVideoInput(input);
+    form.Button3Click();
+    SetMute(1);
+    SetMute(0);
+    EXPECT_EQ(sim::Card().audioSource(), sim::AudioSource::External) << input;
+    EXPECT_EQ(sim::Card().videoInput(), video) << input;
+  }
 }
 
 TEST_F(SettingsDialogTest, TunerImportAsksAgainForAnotherKindOfFile) {

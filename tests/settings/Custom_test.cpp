@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <cctype>
 #include <filesystem>
 
+#include "controls/Elabel.h"
 #include "controls/Rxcombos.h"
 #include "controls/Rxslider.h"
 #include "settings/SettingsFixture.h"
@@ -194,6 +196,20 @@ TEST_F(SettingsDialogTest, AboutLinksOpenWithTheDesktop) {
   form.StaticText7Click();
   ASSERT_EQ(SimOpenedLinks().size(), 2u);
   EXPECT_EQ(SimOpenedLinks()[0].rfind("mailto:", 0), 0u);
+}
+
+// The build's version number reaches the About page and the main panel's caption.
+TEST_F(SettingsDialogTest, AboutPageAndPanelCaptionShowTheBuildsVersion) {
+  std::string caption;
+  DialogHooks().setMainCaption = [&caption](const std::string& text) { caption = text; };
+  TForm7& form = dialog();
+  const std::string version = form.E3DLabel2->Caption();
+  const bool digitsAndDots = !version.empty() && std::isdigit(uint8_t(version[0])) &&
+                             version.find_first_not_of("0123456789.") == std::string::npos &&
+                             version.find('.') != std::string::npos;
+  EXPECT_TRUE(digitsAndDots) << version;
+  EXPECT_EQ(caption, "TheVyx98 v." + version);
+  EXPECT_EQ(form.E3DLabel1->Caption(), "The Vyx98 v");
 }
 
 TEST(WindowStyleList, ItemsAndStylesMapBothWays) {

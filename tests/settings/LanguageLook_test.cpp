@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "recording/CaptInternal.h"
 #include "recording/VideoFormatDialog.h"
 #include "recording/VideoSourceDialog.h"
+#include "gui/ScreenFit.h"
 #include "settings/Language.h"
 #include "viewer/Range.h"
 #include "viewer/Schu.h"
@@ -71,8 +73,9 @@ using Geometries = std::map<const QWidget*, QRect>;
 
 class LanguageLookTest : public LanguageTest {
 protected:
-  // Every page of the window in view in turn: captions that show must fit.
-  void checkWindow(const Window& window, const char* language) {
+  // Every page of the window in view in turn: captions that show must fit. Screenshots of a
+  // skinned program are named after the skin.
+  void checkWindow(const Window& window, const char* language, const std::string& skin = "") {
     QWidget* form = windowOf(window.id);
     auto* pages = form->findChild<QTabWidget*>("PageControl1");
     const int count = pages ? pages->count() : 1;
@@ -88,8 +91,8 @@ protected:
                                         << " clips \"" << captionOf(w).toStdString() << '"'
                                         << " (" << room.needs << " > " << room.has << ")";
       }
-      const std::string name = std::string(window.file) + (pages ? "_" + std::to_string(page) : "") +
-                               "_" + language + ".png";
+      const std::string name = (skin.empty() ? "" : skin + "_") + window.file +
+                               (pages ? "_" + std::to_string(page) : "") + "_" + language + ".png";
       EXPECT_TRUE(form->grab().save(viewer_test::screenshotPath(name.c_str())));
     }
     if (pages) pages->setCurrentIndex(0);
@@ -116,21 +119,30 @@ protected:
   }
 };
 
-TEST_F(LanguageLookTest, EveryWindowHoldsItsTextsInRussianAndEnglish) {
+// Under the built-in look ("none") and each shipped skin, which also colours the windows made
+// after the panel.
+class EveryWindowLook : public LanguageLookTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryWindowLook, HoldsItsTextsInRussianAndEnglish) {
+  const std::string skin = GetParam();
   installShippedLanguages();
+  std::filesystem::copy(platform::ExecutableFolder() + "SKINS", folder_.file("SKINS"),
+                        std::filesystem::copy_options::recursive);
   writeSetting("Language", "Russian");
+  writeSetting("Skin", skin);
   startWithChannels(3);
+  const std::string shots = skin == "none" ? "" : skin;
   std::map<LanguageWindow, Geometries> russian;
   for (const Window& w : kWindows) {
     windowOf(w.id)->show();
     processEvents();
-    checkWindow(w, "ru");
+    checkWindow(w, "ru", shots);
     russian[w.id] = geometries(windowOf(w.id));
   }
   LoadLanguage("English");
   for (const Window& w : kWindows) {
     processEvents();
-    checkWindow(w, "en");
+    checkWindow(w, "en", shots);
     // The settings dialog places its controls in layouts, which keep them apart.
     if (w.id != LanguageWindow::Settings)
       expectNoNewOverlap(windowOf(w.id), russian[w.id], w.file);
@@ -190,6 +202,50 @@ TEST_F(LanguageLookTest, TheDriversDialogsSpeakTheChosenLanguage) {
     }
     EXPECT_TRUE(cyrillic(codec->windowTitle()) == (std::string(language.file) == "ru"));
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, EveryWindowLook, ::testing::Values("none", "Amber", "Graphite"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The settings dialog in either language, placed anywhere on a 1024x768 or an 800x600 screen:
+// it takes the size its texts need and lies inside the screen. Switched to Russian while shown
+// near the right edge of the screen it is on, it grows and stays inside.
+TEST_F(LanguageLookTest, SettingsDialogFitsTheScreenInEitherLanguage) {
+  installShippedLanguages();
+  writeSetting("Language", "English");
+  startWithChannels(1);
+  TForm7& form = *Form7;
+  const QSize stored(464, 398);
+  for (const char* language : {"Russian", "English"}) {
+    LoadLanguage(language);
+    for (const QRect& area : {QRect(0, 0, 1024, 768), QRect(0, 0, 800, 600)}) {
+      for (const QPoint& at : {area.bottomRight() - QPoint(60, 40), QPoint(-300, -200)}) {
+        form.move(at);
+        gui::FitIntoArea(&form, area, true, stored);
+        const std::string where = std::string(language) + " on " +
+                                  std::to_string(area.width()) + "x" +
+                                  std::to_string(area.height());
+        EXPECT_TRUE(area.contains(form.frameGeometry())) << where;
+        EXPECT_GE(form.width(), form.sizeHint().width()) << where;
+        EXPECT_GE(form.height(), form.sizeHint().height()) << where;
+      }
+    }
+  }
+
+  const QRect screen = gui::AvailableScreenArea(&form);
+  form.show();
+  processEvents();
+  const int englishWidth = form.width();
+  form.move(screen.right() - form.frameGeometry().width() - 2, screen.top() + 10);
+  const QList<QListWidgetItem*> russian = form.ListBox3->findItems("Russian", Qt::MatchExactly);
+  ASSERT_EQ(russian.size(), 1);
+  form.ListBox3->setCurrentItem(russian[0]);
+  form.ListBox3Click();
+  processEvents();
+  EXPECT_GT(form.width(), englishWidth) << "the Russian texts are longer";
+  EXPECT_TRUE(screen.contains(form.frameGeometry()))
+      << form.x() << "," << form.y() << " " << form.width() << "x" << form.height();
+  form.hide();
 }
 
 }  // namespace

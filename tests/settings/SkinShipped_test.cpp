@@ -1,12 +1,21 @@
 // The skins shipped beside the program, applied at the start and from the settings' list.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QToolButton>
+
 #include <filesystem>
 
 #include "SkinFixture.h"
+#include "controls/Exgrad.h"
+#include "controls/RxLabel.h"
 #include "controls/Rxslider.h"
+#include "core/Settings.h"
+#include "gui/CustomLabel.h"
 #include "gui/Image.h"
 #include "platform/Environment.h"
+#include "settings/Custom.h"
+#include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 
 namespace skin_test {
@@ -18,6 +27,13 @@ protected:
   void installShippedSkins() {
     std::filesystem::copy(platform::ExecutableFolder() + "SKINS", folder_.file("SKINS"),
                           std::filesystem::copy_options::recursive);
+  }
+  // The skin chosen in the settings dialog's list.
+  static void choose(const char* skin) {
+    const QList<QListWidgetItem*> items = Form7->ListBox2->findItems(skin, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << skin;
+    Form7->ListBox2->setCurrentItem(items[0]);
+    Form7->ListBox2Click();
   }
 };
 
@@ -47,7 +63,7 @@ TEST_P(ShippedSkinStart, TheStartAppliesTheStoredSkinAndSizesThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(Skins, ShippedSkinStart,
                          ::testing::Values(Case{"Amber", {409, 161}, true},
-                                           Case{"Mini", {198, 100}, false}),
+                                           Case{"Graphite", {344, 150}, true}),
                          [](const auto& info) { return std::string(info.param.skin); });
 
 TEST_F(ShippedSkinTest, NoneKeepsTheBuiltInLook) {
@@ -57,6 +73,48 @@ TEST_F(ShippedSkinTest, NoneKeepsTheBuiltInLook) {
   EXPECT_EQ(Form1->size(), QSize(409, 161));
   EXPECT_EQ(Form1->Image2->Picture().Width(), 409);
   EXPECT_EQ(SkinFolderNames().size(), 3);
+}
+
+// The settings dialog's skin list applies each skin at once, and "none" gives the built-in
+// look back without a restart, pixel for pixel.
+TEST_F(ShippedSkinTest, TheDialogSwitchesSkinsAndBackToNoneAtOnce) {
+  installShippedSkins();
+  startWithChannels(2);
+  const QImage builtIn = Form1->grab().toImage();
+  for (const auto& [skin, size] : {std::pair{"Graphite", QSize(344, 150)},
+                                   std::pair{"Amber", QSize(409, 161)},
+                                   std::pair{"none", QSize(409, 161)}}) {
+    choose(skin);
+    EXPECT_EQ(Settings.Skin, skin);
+    EXPECT_EQ(Form1->size(), size) << skin;
+    EXPECT_EQ(Form1->grab().toImage() == builtIn, std::string(skin) == "none") << skin;
+  }
+  EXPECT_EQ(Form1->RxSlider2->Orientation(), rxslider::soVertical);
+  choose("none");  // a second time changes nothing
+  EXPECT_EQ(Form1->grab().toImage(), builtIn);
+}
+
+// A panel that started with a skin, in another language than the built-in texts, goes back to
+// the built-in look as well, its option labels sized to their texts.
+TEST_F(ShippedSkinTest, NoneAfterAStartWithASkinGivesTheBuiltInLook) {
+  installShippedSkins();
+  std::filesystem::copy(platform::ExecutableFolder() + "Languages", folder_.file("Languages"),
+                        std::filesystem::copy_options::recursive);
+  writeSetting("Skin", "Graphite");
+  writeSetting("Language", "English");
+  startWithChannels(2);
+  ASSERT_EQ(Form1->size(), QSize(344, 150));
+  choose("none");
+  TForm1& p = *Form1;
+  EXPECT_EQ(p.size(), QSize(409, 161));
+  EXPECT_EQ(p.Image2->Picture().Width(), 409);
+  EXPECT_EQ(p.Image2->geometry(), QRect(0, 0, 409, 161));
+  EXPECT_EQ(SkinEndColorActive, 16776960u);
+  EXPECT_EQ(p.Gradient1->EndColor(), SkinEndColorActive);
+  EXPECT_EQ(p.RxLabel1->ShadowSize(), 1);
+  EXPECT_NE(p.SpeedButton5->icon().cacheKey(), 0);
+  for (gui::TCustomLabel* label : {p.Label4, p.Label5, p.Label6, p.Label7, p.Label8, p.Label9})
+    EXPECT_GE(label->Width(), label->Canvas().TextWidth(label->Caption())) << label->Caption();
 }
 
 }  // namespace

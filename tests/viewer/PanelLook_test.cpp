@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <filesystem>
+
 #include "ChildProgram.h"
 #include "PanelFixture.h"
 #include "ScreenshotPath.h"
@@ -22,6 +24,7 @@
 #include "core/Settings.h"
 #include "gui/CustomEdit.h"
 #include "gui/Cp1251.h"
+#include "platform/Environment.h"
 #include "viewer/PanelArt.h"
 #include "viewer/PanelGeometry.h"
 #include "viewer/ViewerGlobals.h"
@@ -71,6 +74,10 @@ protected:
   }
 
   static std::string nameOf(const QWidget* w) { return w->objectName().toStdString(); }
+  static std::string placeOf(const QWidget* w) {
+    return std::to_string(w->x()) + "," + std::to_string(w->y()) + " " +
+           std::to_string(w->width()) + "x" + std::to_string(w->height());
+  }
 
   // Inside the panel's frame (the focus sink and the idle manual entry outside it), and no two
   // controls on each other but the channel name on its gradient.
@@ -94,7 +101,8 @@ protected:
                                (a == Form1->Label1 && b == Form1->Gradient1);
         if (titleName) continue;
         EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-            << context << ": " << nameOf(a) << " and " << nameOf(b);
+            << context << ": " << nameOf(a) << " " << placeOf(a) << " and " << nameOf(b) << " "
+            << placeOf(b);
       }
   }
 
@@ -126,29 +134,52 @@ protected:
   }
 };
 
-TEST_F(PanelLookTest, EveryControlFitsInRussianAndEnglish) {
+// The built-in look ("none") and each shipped skin.
+class EveryControlFits : public PanelLookTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryControlFits, InRussianAndEnglish) {
+  const std::string skin = GetParam();
+  std::filesystem::copy(platform::ExecutableFolder() + "SKINS", folder_.file("SKINS"),
+                        std::filesystem::copy_options::recursive);
+  writeSetting("Skin", skin);
   startWith({{russianName(), 191.25, 6}});
   struct Language {
     const char* name;
     const Texts* texts;
     const char* shot;
   };
-  for (const Language& l : {Language{"Russian", &kRussian, "panel_ru.png"},
-                            Language{"English", &kEnglish, "panel_en.png"}}) {
+  for (const Language& l : {Language{"Russian", &kRussian, "ru"},
+                            Language{"English", &kEnglish, "en"}}) {
+    const std::string context = skin + ", " + l.name;
     setTexts(*l.texts);
-    expectTidy(l.name);
-    expectLongestTextsFit(l.name);
-    EXPECT_TRUE(Form1->grab().save(screenshotPath(l.shot)));
+    expectTidy(context);
+    expectLongestTextsFit(context);
+    const std::string shot =
+        (skin == "none" ? std::string("panel_") : "panel_" + skin + "_") + l.shot + ".png";
+    EXPECT_TRUE(Form1->grab().save(screenshotPath(shot.c_str())));
   }
 }
 
-TEST_F(PanelLookTest, RolledUpTitleBarHoldsTheMiniControls) {
+INSTANTIATE_TEST_SUITE_P(Skins, EveryControlFits, ::testing::Values("none", "Amber", "Graphite"),
+                         [](const auto& info) { return std::string(info.param); });
+
+class RolledUpTitleBar : public PanelLookTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RolledUpTitleBar, HoldsTheMiniControls) {
+  const std::string skin = GetParam();
+  std::filesystem::copy(platform::ExecutableFolder() + "SKINS", folder_.file("SKINS"),
+                        std::filesystem::copy_options::recursive);
+  writeSetting("Skin", skin);
   startWith({{russianName(), 191.25, 6}});
   Form1->Image14Click();
-  ASSERT_EQ(Form1->height(), panel::kCaption.height());
-  expectTidy("rolled up");
-  EXPECT_TRUE(Form1->grab().save(screenshotPath("panel_rolled.png")));
+  ASSERT_EQ(Form1->height(), Form1->Image1->Top() + Form1->Image1->Height());
+  expectTidy(skin + ", rolled up");
+  const std::string shot = skin == "none" ? "panel_rolled.png" : "panel_" + skin + "_rolled.png";
+  EXPECT_TRUE(Form1->grab().save(screenshotPath(shot.c_str())));
 }
+
+INSTANTIATE_TEST_SUITE_P(Skins, RolledUpTitleBar, ::testing::Values("none", "Amber", "Graphite"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(PanelLookTest, PicturesOfTheBuiltInLook) {
   startWithChannels(1);

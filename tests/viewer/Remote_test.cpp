@@ -1,6 +1,7 @@
 // The remote control on the simulated card's receiver: the key table, what each key does, the
 // repeat delays, the mouse mode with its clicks, and the poll's pauses.
 #include <QCheckBox>
+#include <QPushButton>
 
 #include "RemoteFixture.h"
 #include "controls/Rxslider.h"
@@ -8,10 +9,13 @@
 #include "core/CBT848.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "gui/CustomEdit.h"
 #include "gui/CustomLabel.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "sim/SimPointer.h"
+#include "sim/Stations.h"
+#include "viewer/Range.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 #include "viewer/VyxuScan.h"
@@ -233,20 +237,50 @@ TEST_F(RemoteTest, FailedCardIsPolledQuietly) {
   EXPECT_TRUE(boxes_->shown().empty());
 }
 
-TEST_F(RemoteTest, ScanPausesThePollAndTheNoSignalCheck) {
+// A frequency scan started from its dialog on the simulated card: the poll goes on, and POWER,
+// MUTE and the volume act; the keys that would move the tuner, the standard or the input wait
+// for the scan's end; only the no-signal check pauses.
+TEST_F(RemoteTest, DuringAScanTheRemoteWorksButLeavesTheTunerAlone) {
   writeSetting("MonitorPowerOffIfNoSignal", "1");
   startWithRemote();
-  ScanRunning = true;  // a frequency scan
-  hold("CHNLUP");
-  poll();
+  sim::Card().setStations({{100.0, 101.0, sim::Station::Kind::TV, 6, true, 4, "Far"}});
+  Form4->Edit1->SetText("40");
+  Form4->Edit2->SetText("50");
+  Form4->Edit3->SetText("1");
+  Form4->Button1Click();
+  ASSERT_TRUE(ScanInProgress());
+  Form1->Timer2Timer();  // the first step tunes 40 MHz
+
+  const int volume = Form1->RxSlider9->Value();
+  const uint32_t input = CurInput;
+  const uint8_t system = ChannelTable[0].System;
+  for (const char* key : {"VOLUP", "MUTE", "CHNLUP", "NUM3", "SOURCE", "VIDEO", "FREQPLUS"}) {
+    press(key);
+    waitMs(kDelay);
+  }
+  EXPECT_EQ(Form1->RxSlider9->Value(), volume + 1);
+  EXPECT_FALSE(Form1->CheckBox3->isChecked()) << "MUTE switched the sound option off";
   EXPECT_EQ(CurChannel, 0);
+  EXPECT_EQ(CurInput, input);
+  EXPECT_EQ(ChannelTable[0].System, system);
   Form8->Timer4Timer();
   EXPECT_FALSE(Form8->Timer3.Enabled());
-  ScanRunning = false;
+
+  while (ScanInProgress()) Form1->Timer2Timer();
+  EXPECT_EQ(sim::Card().audioSource(), sim::AudioSource::Muted) << "as the sound option says";
   Form8->Timer4Timer();
   EXPECT_TRUE(Form8->Timer3.Enabled());
-  poll();
-  EXPECT_EQ(CurChannel, 1);
+
+  ASSERT_TRUE(Form4->Button1->isEnabled());
+  Form4->Button1Click();  // a second scan, and POWER in the middle of it
+  ASSERT_TRUE(ScanInProgress());
+  hold("POWER");
+  try {
+    poll();
+    ADD_FAILURE() << "POWER did not quit during the scan";
+  } catch (const viewer::ProcessExited& e) {
+    EXPECT_EQ(e.exitCode, 0);
+  }
 }
 
 TEST_F(RemoteTest, DebugSwitchPrintsEveryCode) {
