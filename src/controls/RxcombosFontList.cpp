@@ -44,7 +44,8 @@ FontFace faceOf(FcPattern* pattern, const std::string& family) {
   }
   FcLangSet* langs = nullptr;
   if (FcPatternGetLangSet(pattern, FC_LANG, 0, &langs) == FcResultMatch) {
-    face.ansi = FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("en")) != FcLangDifferentLang;
+    const auto* english = reinterpret_cast<const FcChar8*>("en");
+    face.ansi = FcLangSetHasLang(langs, english) != FcLangDifferentLang;
   }
   return face;
 }

@@ -72,7 +72,8 @@ std::unique_ptr<gui::TIcon> IconExtract(const std::string& fileName, int id) {
     const QByteArray bytes = file.readAll();
     try {
       auto icon = std::make_unique<gui::TIcon>();
-      icon->LoadFromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+      icon->LoadFromBytes(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                          size_t(bytes.size()));
       if (!icon->Empty()) return icon;
     } catch (const gui::Exception&) {
       // Not an icon file: the theme's icon for its type.

@@ -114,7 +114,8 @@ void DrawCellBitmap(gui::TCanvas& Canvas, const gui::TGraphic& Bmp, const gui::T
 
 TRotatedFont::TRotatedFont(const gui::TFont& font, int angle) : escapement_(angle * 10) {
   gui::TFont source = font;
-  if (source.Name == kDefaultFaceName && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+  const bool haveGui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+  if (source.Name == kDefaultFaceName && haveGui)
     source.Name = gui::ToCp1251(QGuiApplication::font().family());
   font_ = source.ToQFont();
   font_.setWeight(QFont::Weight((source.Style & gui::fsBold) ? kBoldWeight : 400));

@@ -166,8 +166,8 @@ char* StringToPChar(std::string& S) { return S.data(); }
 
 void RaiseWin32Error(int ErrorCode) {
   if (ErrorCode == 0) return;
-  throw gui::EWin32Error(ErrorCode,
-                         gui::FormatText(gui::texts::kWin32Error, ErrorCode, std::strerror(ErrorCode)));
+  throw gui::EWin32Error(
+      ErrorCode, gui::FormatText(gui::texts::kWin32Error, ErrorCode, std::strerror(ErrorCode)));
 }
 
 void CheckWin32(bool OK) {

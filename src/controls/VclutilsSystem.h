@@ -55,8 +55,9 @@ enum TShowCommand : int {
   SW_SHOWNOACTIVATE = 4, SW_SHOW = 5, SW_MINIMIZE = 6, SW_SHOWMINNOACTIVE = 7, SW_SHOWNA = 8,
   SW_RESTORE = 9,
 };
-// The window shown, hidden, minimized, maximized or restored as the command says. Qt asks the
-// window manager for no minimize or restore animation, so there is none to switch off.
+// The window shown, hidden, minimized, maximized or restored as the command says. Linux gives a
+// program no switch for the window manager's own animations, so they stay as the desktop has
+// them.
 void ShowWinNoAnimate(QWidget* Handle, int CmdShow);
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };

@@ -55,7 +55,7 @@ TEST(VclutilsPalette, CountsItsEntries) {
   EXPECT_EQ(PaletteEntries(std::vector<QRgb>(16, 0)), 16);
 }
 
-// --- cursors ---------------------------------------------------------------------------------------
+// --- cursors ----------------------------------------------------------------------------------
 
 // A cursor file: an icon file of one 16 x 16 image whose type says cursor, with its hot spot.
 std::string CursorFile(int hotX, int hotY) {
@@ -109,7 +109,8 @@ TEST_F(VclutilsCursors, AnAnimatedCursorShowsItsFirstFrame) {
   std::string header;
   for (uint32_t v : {36u, 1u, 1u, 0u, 0u, 0u, 0u, 6u, 1u}) header += u32(v);
   const std::string frames = "framicon" + u32(uint32_t(cur.size())) + cur;
-  const std::string body = "ACONanih" + u32(36) + header + "LIST" + u32(uint32_t(frames.size())) + frames;
+  const std::string body =
+      "ACONanih" + u32(36) + header + "LIST" + u32(uint32_t(frames.size())) + frames;
   write("busy.ani", "RIFF" + u32(uint32_t(body.size())) + body);
 
   EXPECT_EQ(LoadAniCursor(module(), "BUSY").hotSpot(), QPoint(7, 2));

@@ -6,7 +6,8 @@
 //
 // The ticks come from a threaded timer. With AsyncDrawing (the default) the timer's worker draws
 // each frame of the text into the off-screen image and hands the finished frame over; the GUI
-// thread only shows finished frames. Without it every tick runs on the GUI thread. One lock
+// thread only shows finished frames (OnPaintClient then runs on the worker too, as it paints
+// each frame's background). Without it every tick runs on the GUI thread. One lock
 // guards the scroll state and both images: the worker holds it while it draws a frame, the GUI
 // thread while it changes what is drawn, rebuilds or frees the images, and takes a frame.
 #pragma once
