@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libgif-dev
+  libfontconfig-dev  # the font box's list of faces
   xvfb xauth
   fonts-dejavu-core  # the faces the panel's layout is drawn and measured in
   ccache

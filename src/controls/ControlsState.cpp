@@ -6,10 +6,13 @@
 #include "controls/Pickdate.h"
 #include "controls/Rxgif.h"
 #include "controls/RxtimerClock.h"
+#include "controls/VclutilsScreen.h"
 #include "controls/VclutilsWindows.h"
 #include "controls/dormant/Apputils.h"
 #include "controls/dormant/Rxprgrss.h"
 #include "controls/dormant/RxhookList.h"
+#include "platform/CompanionWindow.h"
+#include "platform/NamedLock.h"
 
 namespace {
 
@@ -22,6 +25,13 @@ ControlsState::~ControlsState() = default;
 
 Qt::CursorShape& vclutils::WaitCursor = state.WaitCursor;
 int& vclutils::detail::WaitCount = state.WaitCount;
+std::unique_ptr<vclutils::TScreenCanvas>& vclutils::detail::ScreenCanvasInstance =
+    state.ScreenCanvas;
+std::map<int, QCursor>& vclutils::detail::Cursors = state.Cursors;
+std::vector<std::unique_ptr<platform::NamedLock>>& vclutils::detail::InstanceLocks =
+    state.InstanceLocks;
+std::vector<std::unique_ptr<platform::CompanionWindow>>& vclutils::detail::InstanceWindows =
+    state.InstanceWindows;
 bool& rxgif::GIFLoadCorrupted = state.GIFLoadCorrupted;
 std::unique_ptr<dateutil::FormatSettings>& dateutil::detail::Settings = state.DateFormatSettings;
 std::function<TDateTime()>& dateutil::detail::NowFunction = state.DateNow;

@@ -8,6 +8,7 @@
 // and the GIF unit's registration with the picture classes (made once, as the unit starts).
 #pragma once
 
+#include <QCursor>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/dormant/Rxgraph.h"
 #include "controls/utils/Dateutil.h"
@@ -25,6 +27,13 @@
 namespace rxtimer {
 class TTimerClock;
 }  // namespace rxtimer
+namespace vclutils {
+class TScreenCanvas;
+}  // namespace vclutils
+namespace platform {
+class CompanionWindow;
+class NamedLock;
+}  // namespace platform
 
 namespace rxprgrss::detail {
 struct ProgressList;
@@ -37,6 +46,14 @@ struct ControlsState {
   // Vclutils (VclutilsWindows.h): the cursor StartWait shows, and how deep StartWait calls nest.
   Qt::CursorShape WaitCursor = Qt::WaitCursor;
   int WaitCount = 0;
+  // Vclutils (VclutilsScreen.h): the screen canvas, made on first use, and the cursors
+  // DefineCursor numbered.
+  std::unique_ptr<vclutils::TScreenCanvas> ScreenCanvas;
+  std::map<int, QCursor> Cursors;
+  // Vclutils (VclutilsSystem.h): the instance locks FindPrevInstance took for this program, and
+  // the windows under whose names it hears the next instances' requests.
+  std::vector<std::unique_ptr<platform::NamedLock>> InstanceLocks;
+  std::vector<std::unique_ptr<platform::CompanionWindow>> InstanceWindows;
   // Rxgif (Rxgif.h): damaged GIF data is read as far as it goes.
   bool GIFLoadCorrupted = true;
   // Dateutil (Dateutil.h): the regional settings in use (none until asked for: then the
@@ -67,6 +84,10 @@ struct ControlsState {
 
 namespace vclutils::detail {
 extern int& WaitCount;
+extern std::unique_ptr<TScreenCanvas>& ScreenCanvasInstance;
+extern std::map<int, QCursor>& Cursors;
+extern std::vector<std::unique_ptr<platform::NamedLock>>& InstanceLocks;
+extern std::vector<std::unique_ptr<platform::CompanionWindow>>& InstanceWindows;
 }  // namespace vclutils::detail
 
 namespace rxprgrss::detail {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "controls/VclutilsWindows.h"
+#include "gui/ImageList.h"
 #include "platform/Clock.h"
 
 namespace rxctrls {
@@ -110,6 +111,23 @@ void TRxSpeedButton::SetFlat(bool value) {
 void TRxSpeedButton::SetGlyph(const TBitmap& value) {
   glyph_.SetGlyph(value);
   Invalidate();
+}
+
+void TRxSpeedButton::ActionChange(gui::TAction* sender, bool checkDefaults) {
+  gui::TGraphicControl::ActionChange(sender, checkDefaults);
+  if (!sender) return;
+  if (groupIndex_ != 0 && !(checkDefaults && down_)) SetDown(sender->Checked());
+  const gui::TImageList* images = sender->Images();
+  const int index = sender->ImageIndex();
+  if (!Glyph().Empty() || !images || index < 0 || index >= images->Count()) return;
+  constexpr gui::TColor kMagenta = gui::TColor(0xFF00FF);
+  TBitmap picture;
+  picture.SetSize(images->Width(), images->Height());
+  picture.Canvas().Brush.Color = kMagenta;
+  picture.Canvas().FillRect(gui::Rect(0, 0, images->Width(), images->Height()));
+  images->Draw(picture.Canvas(), 0, 0, index);
+  picture.SetTransparentColor(kMagenta);
+  SetGlyph(picture);
 }
 
 void TRxSpeedButton::SetGrayedInactive(bool value) {

@@ -111,6 +111,11 @@ public:
   // Created by the first auto-repeat press; nullptr before.
   gui::TTimer* RepeatTimer() const { return repeatTimer_.get(); }
 
+  // Besides the control's own: a grouped button goes down or up with the action's checked
+  // state (with checkDefaults only while it is up), and a button without a glyph takes the
+  // action's picture on magenta, which is its transparent colour.
+  void ActionChange(gui::TAction* sender, bool checkDefaults) override;
+
 protected:
   void Loaded() override;
   void Paint() override;

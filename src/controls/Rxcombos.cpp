@@ -80,6 +80,15 @@ private:
 
 TOwnerDrawComboBox::TOwnerDrawComboBox(QWidget* parent) : QComboBox(parent) {}
 
+void TOwnerDrawComboBox::SetStyle(TOwnerDrawComboStyle value) {
+  if (value == style_) return;
+  style_ = value;
+  const QSignalBlocker quiet(this);
+  const int index = currentIndex();
+  setEditable(value != csDropDownList);
+  setCurrentIndex(index);
+}
+
 int TOwnerDrawComboBox::MinItemHeight() const {
   return std::max(fontMetrics().height() + 1, kMinItemHeight);
 }

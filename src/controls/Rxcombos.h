@@ -15,18 +15,27 @@ namespace rxcombos {
 
 using TNotifyEvent = std::function<void()>;
 
+// csDropDown: a text field with a list; csSimple: the same (Qt has no list that stays open under
+// the field); csDropDownList: a choice from the list only.
+enum TOwnerDrawComboStyle { csDropDown, csSimple, csDropDownList };
+
 class TOwnerDrawComboBox : public QComboBox {
 public:
   explicit TOwnerDrawComboBox(QWidget* parent = nullptr);
 
   // The item height: the font's character height + 1, at least 9.
   virtual int MinItemHeight() const;
+  TOwnerDrawComboStyle Style() const { return style_; }
+  virtual void SetStyle(TOwnerDrawComboStyle value);
 
 protected:
   void changeEvent(QEvent* event) override;
   // Fills the list; run once the control exists and whenever its contents must change.
   virtual void PopulateList() = 0;
   void applyItemHeight();
+
+private:
+  TOwnerDrawComboStyle style_ = csDropDownList;
 };
 
 // Set of options of the colour box.
@@ -83,17 +92,30 @@ enum TFontListOption : unsigned {
   foNoSymbolFonts = 64,
 };
 
+// Whose faces the font box lists. Linux prints with the faces of the screen, so all three list
+// the same faces.
+enum TFontDevice { fdScreen, fdPrinter, fdBoth };
+
 class TFontComboBox : public TOwnerDrawComboBox {
 public:
   explicit TFontComboBox(QWidget* parent = nullptr);
 
-  // The face name shown.
+  // The face name shown; with no face selected, the name last set (which a list-only box
+  // shows greyed, so that a stored face that is not installed is still seen and kept).
   std::string FontName() const;
-  // Selects the first face equal to `name` in any letter case; nothing is selected when no face
-  // matches. Fires OnChange unless `name` is already shown.
+  // Selects the first face equal to `name` in any letter case. When no face matches, a box with
+  // a text field shows `name` in it and a list-only box shows it greyed, with nothing selected.
+  // Fires OnChange unless `name` is already shown.
   void SetFontName(const std::string& name);
+  TFontDevice Device() const { return device_; }
+  void SetDevice(TFontDevice value);
+  // The set of TFontListOption filters every listed face passes.
   unsigned Options() const { return options_; }
   void SetOptions(unsigned value);
+  // foTrueTypeOnly of Options.
+  bool TrueTypeOnly() const { return options_ & foTrueTypeOnly; }
+  void SetTrueTypeOnly(bool value);
+  void SetStyle(TOwnerDrawComboStyle value) override;
   // Each face drawn in its own font.
   bool UseFonts() const { return useFonts_; }
   void SetUseFonts(bool value);
@@ -112,6 +134,9 @@ protected:
 private:
   void DoChange();
 
+  void showName(const QString& name);
+
+  TFontDevice device_ = fdScreen;
   unsigned options_ = 0;
   bool useFonts_ = false;
   bool updating_ = false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "controls/Rxcombos.h"
+#include "controls/RxcombosFontList.h"
 #include "gui/Cp1251.h"
 #include "gui/ScopedFlag.h"
 
@@ -18,27 +19,6 @@ constexpr int kMarkLeft = 2;
 constexpr int kMarkSize = 14;   // the scalable-face mark, drawn square
 constexpr int kTextGap = 6;
 constexpr int kTypeRole = Qt::UserRole + 1;
-// Font types of an item, as the system's enumeration reports them, plus the non-symbol flag.
-constexpr int kRasterType = 1;
-constexpr int kTrueType = 4;
-constexpr int kNotSymbol = 0x100;
-
-int fontType(const QString& family) {
-  int type = QFontDatabase::isSmoothlyScalable(family) ? kTrueType : kRasterType;
-  if (!QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)) type |= kNotSymbol;
-  return type;
-}
-
-bool passes(const QString& family, int type, unsigned options) {
-  const auto systems = QFontDatabase::writingSystems(family);
-  if ((options & foAnsiOnly) && !systems.contains(QFontDatabase::Latin)) return false;
-  if ((options & foTrueTypeOnly) && !(type & kTrueType)) return false;
-  if ((options & foFixedPitchOnly) && !QFontDatabase::isFixedPitch(family)) return false;
-  if ((options & foOEMFontsOnly)) return false;  // no face here carries the OEM character set
-  if ((options & foNoSymbolFonts) && !(type & kNotSymbol)) return false;
-  if ((options & foScalableOnly) && !QFontDatabase::isScalable(family)) return false;
-  return true;
-}
 
 // The mark of a scalable face: two overlapping letters T.
 void drawTrueTypeMark(QPainter& p, const QRect& box) {
@@ -66,10 +46,10 @@ public:
     const int type = index.data(kTypeRole).toInt();
     const QRect mark(r.left() + kMarkLeft, r.top() + (r.height() - kMarkSize) / 2, kMarkSize,
                      kMarkSize);
-    if (type & kTrueType) drawTrueTypeMark(*p, mark);
+    if (type & kTrueTypeFontType) drawTrueTypeMark(*p, mark);
     const QString name = index.data().toString();
     p->save();
-    if (box_->UseFonts() && (type & kNotSymbol)) p->setFont(QFont(name, p->font().pointSize()));
+    if (box_->UseFonts() && (type & kNotSymbolFont)) p->setFont(QFont(name, p->font().pointSize()));
     p->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
     p->drawText(r.adjusted(kMarkLeft + kMarkSize + kTextGap, 0, 0, 0),
                 Qt::AlignVCenter | Qt::TextSingleLine, name);
@@ -103,28 +83,51 @@ int TFontComboBox::MinItemHeight() const {
 void TFontComboBox::PopulateList() {
   const QSignalBlocker quiet(this);
   clear();
-  QStringList families = QFontDatabase::families();
-  families.sort(Qt::CaseInsensitive);
-  families.removeDuplicates();
-  for (const QString& family : families) {
-    const int type = fontType(family);
-    if (!passes(family, type, options_)) continue;
-    addItem(family);
-    setItemData(count() - 1, type, kTypeRole);
+  // Every device lists the installed faces: Linux prints with them too.
+  for (const FontFace& face : InstalledFontFaces()) {
+    if (!PassesFontOptions(face, options_)) continue;
+    addItem(QString::fromStdString(face.family));
+    setItemData(count() - 1, FontTypeOf(face), kTypeRole);
   }
   applyItemHeight();
 }
 
-std::string TFontComboBox::FontName() const { return gui::ToCp1251(currentText()); }
+std::string TFontComboBox::FontName() const {
+  if (currentIndex() < 0 && !isEditable()) return gui::ToCp1251(placeholderText());
+  return gui::ToCp1251(currentText());
+}
 
 void TFontComboBox::SetFontName(const std::string& name) {
   const QString wanted = gui::FromCp1251(name);
   if (currentIndex() >= 0 && wanted == currentText()) return;
-  {
-    const QSignalBlocker quiet(this);
-    setCurrentIndex(findText(wanted, Qt::MatchFixedString));  // any letter case
-  }
+  showName(wanted);
   DoChange();
+}
+
+// The face of that name selected; when none is listed, the name shown without a selection.
+void TFontComboBox::showName(const QString& name) {
+  const QSignalBlocker quiet(this);
+  const int index = findText(name, Qt::MatchFixedString);  // any letter case
+  setCurrentIndex(index);
+  setPlaceholderText(index < 0 ? name : QString());
+  if (index < 0 && isEditable()) setEditText(name);
+}
+
+void TFontComboBox::SetDevice(TFontDevice value) {
+  if (value == device_) return;
+  device_ = value;
+  Reset();
+}
+
+void TFontComboBox::SetTrueTypeOnly(bool value) {
+  SetOptions(value ? options_ | foTrueTypeOnly : options_ & ~unsigned(foTrueTypeOnly));
+}
+
+void TFontComboBox::SetStyle(TOwnerDrawComboStyle value) {
+  if (value == Style()) return;
+  const QString kept = gui::FromCp1251(FontName());
+  TOwnerDrawComboBox::SetStyle(value);
+  showName(kept);
 }
 
 void TFontComboBox::SetOptions(unsigned value) {
@@ -140,14 +143,16 @@ void TFontComboBox::SetUseFonts(bool value) {
 }
 
 void TFontComboBox::Reset() {
-  const QString kept = currentText();
+  const QString kept = gui::FromCp1251(FontName());
+  const bool wasListed = currentIndex() >= 0;
   {
     gui::ScopedFlag busy(updating_);
+    RescanFonts();
     PopulateList();
-    const QSignalBlocker quiet(this);
-    setCurrentIndex(findText(kept, Qt::MatchFixedString));
+    showName(kept);
   }
-  if (currentText().compare(kept, Qt::CaseInsensitive) != 0) DoChange();
+  // The face shown before is gone from the list (or has come back into it).
+  if ((currentIndex() >= 0) != wasListed) DoChange();
 }
 
 bool TFontComboBox::event(QEvent* event) {

@@ -97,6 +97,12 @@ std::string ResStr(const std::string& S) { return S; }
 
 TModule ProgramModule() { return TModule{kProgramResources}; }
 
+std::string ReadModuleResource(const TModule& Module, const ResourceId& ResID,
+                               std::initializer_list<const char*> Extensions) {
+  const QByteArray bytes = readResource(Module, ResID, Extensions);
+  return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
 void ResourceNotFound(const ResourceId& ResID) {
   throw gui::EResNotFound(gui::FormatText(gui::texts::kResourceNotFound, ResID.Text().c_str()));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,11 @@ struct TModule {
 // The program's own module (the built-in bitmaps).
 TModule ProgramModule();
 
+// The bytes of the module's resource file with one of the extensions ("" for none); raises
+// EResNotFound when there is none or it cannot be read.
+std::string ReadModuleResource(const TModule& Module, const ResourceId& ResID,
+                               std::initializer_list<const char*> Extensions);
+
 // Raises EResNotFound "Resource %s not found" with the identifier's number or name.
 [[noreturn]] void ResourceNotFound(const ResourceId& ResID);
 
@@ -94,6 +100,9 @@ std::string GetEnvVar(const std::string& VarName);
 }  // namespace vclutils
 
 #include "controls/VclutilsBitmaps.h"
+#include "controls/VclutilsCells.h"
+#include "controls/VclutilsScreen.h"
+#include "controls/VclutilsSystem.h"
 #include "controls/utils/VclutilsMemory.h"
 #include "controls/VclutilsText.h"
 #include "controls/VclutilsWindows.h"

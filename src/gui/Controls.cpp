@@ -1,5 +1,7 @@
 #include "gui/Controls.h"
 
+#include "gui/Action.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,6 +53,24 @@ TControl::TControl(QWidget* parent) : QWidget(parent), canvas_(&buffer_) {
 // derived parts are gone by then, so the focus notice must not reach FocusChanged.
 TControl::~TControl() {
   if (qApp) disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+  if (action_) action_->RemoveClient(this);
+}
+
+void TControl::SetAction(TAction* action) {
+  if (action == action_) return;
+  if (action_) action_->RemoveClient(this);
+  action_ = action;
+  if (!action) return;
+  action->AddClient(this);
+  ActionChange(action, true);
+}
+
+void TControl::ActionChange(TAction* sender, bool checkDefaults) {
+  if (!sender) return;
+  if (!checkDefaults || caption_.empty()) SetCaption(sender->Caption());
+  if (!checkDefaults || Enabled()) SetEnabled(sender->Enabled());
+  if (!checkDefaults || toolTip().isEmpty()) setToolTip(FromCp1251(sender->Hint()));
+  if (!checkDefaults || Visible()) setVisible(sender->Visible());
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -100,6 +120,7 @@ void TControl::Loaded() { componentState_ &= ~csLoading; }
 
 void TControl::Click() {
   if (OnClick) OnClick(this);
+  else if (action_) action_->Execute();
 }
 
 void TControl::DblClick() {

@@ -6,17 +6,21 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <string>
 
+#include "gui/Action.h"
 #include "gui/Canvas.h"
 #include "gui/VirtualKeys.h"
 
 class QShortcut;
 
 namespace gui {
+
+class TAction;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -88,6 +92,15 @@ public:
   // Shows the control with its current Paint (used by tests and snapshots).
   QImage Snapshot();
 
+  // The linked action (not owned; cleared when it is destroyed). Linking takes the action's
+  // properties where the control still has its defaults; later changes of the action are taken
+  // as they come. A click with no OnClick executes the action.
+  TAction* Action() const { return action_; }
+  void SetAction(TAction* action);
+  // Takes the action's caption, hint, enabled and visible state; with checkDefaults only into
+  // properties that still have their default values.
+  virtual void ActionChange(TAction* sender, bool checkDefaults);
+
   std::function<void(TControl*)> OnClick;
   std::function<void(TControl*)> OnDblClick;
   std::function<void(TControl*, TMouseButton, TShiftState, int, int)> OnMouseDown;
@@ -157,6 +170,7 @@ private:
   bool clicked_ = false;
   QShortcut* accelerator_ = nullptr;
   char acceleratorKey_ = 0;
+  QPointer<TAction> action_;
 };
 
 // A control without a window of its own: it paints over its parent, and pixels it leaves

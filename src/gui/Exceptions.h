@@ -30,6 +30,7 @@ inline constexpr const char* kImageIndexError = "Invalid ImageList Index";
 inline constexpr const char* kInvalidImageSize = "Invalid image size";
 inline constexpr const char* kChangeIconSize = "Cannot change the size of an icon";
 inline constexpr const char* kInvalidPixelFormat = "Invalid pixel format";
+inline constexpr const char* kWin32Error = "Win32 Error.  Code: %d.\n%s";
 }  // namespace texts
 
 // printf-style formatting into a std::string (the class library's Format for %d and %s).
@@ -93,5 +94,13 @@ public:
 };
 class EFCreateError : public EStreamError { using EStreamError::EStreamError; };
 class EFOpenError : public EStreamError { using EStreamError::EStreamError; };
+
+// A failed system call: its error number (errno here) and the system's text for it.
+class EWin32Error : public Exception {
+public:
+  EWin32Error(int errorCode, std::string message)
+      : Exception(std::move(message)), ErrorCode(errorCode) {}
+  int ErrorCode;
+};
 
 }  // namespace gui

@@ -27,6 +27,11 @@ MessageBoxStyle MessageBoxStyleFor(unsigned flags) {
       style.defaultButton = QMessageBox::Yes;
       style.escapeButton = QMessageBox::No;
       break;
+    case platform::kMbYesNoCancel:
+      style.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+      style.defaultButton = QMessageBox::Yes;
+      style.escapeButton = QMessageBox::Cancel;
+      break;
     default:
       break;
   }

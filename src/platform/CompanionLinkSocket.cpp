@@ -87,17 +87,11 @@ private:
   int fd_;
 };
 
-// Where QLocalServer listens for `name`.
-std::string socketPath(const std::string& name) {
-  if (name.front() == '/') return name;
-  return QDir::tempPath().toStdString() + "/" + name;
-}
-
 class SocketLink : public CompanionLink {
 public:
   bool post(const std::string& windowName, const CompanionMessage& message) override {
     if (windowName.empty()) return false;
-    const std::string path = socketPath(windowName);
+    const std::string path = CompanionSocketPath(windowName);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) return false;
@@ -110,6 +104,12 @@ public:
 };
 
 }  // namespace
+
+// Where QLocalServer listens for `name`.
+std::string CompanionSocketPath(const std::string& name) {
+  if (name.front() == '/') return name;
+  return QDir::tempPath().toStdString() + "/" + name;
+}
 
 CompanionLink& SocketCompanionLink() {
   static SocketLink link;

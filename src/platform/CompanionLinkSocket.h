@@ -5,10 +5,15 @@
 // limits, so it needs no event loop and works on any thread.
 #pragma once
 
+#include <string>
+
 #include "platform/CompanionLink.h"
 
 namespace platform {
 
 CompanionLink& SocketCompanionLink();
+
+// Where the socket of a window of that name lives.
+std::string CompanionSocketPath(const std::string& name);
 
 }  // namespace platform

@@ -12,6 +12,7 @@ namespace platform {
 enum MessageBoxFlags : unsigned {
   kMbOk = 0x0,
   kMbOkCancel = 0x1,
+  kMbYesNoCancel = 0x3,
   kMbYesNo = 0x4,
   kMbIconStop = 0x10,
   kMbIconQuestion = 0x20,

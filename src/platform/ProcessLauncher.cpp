@@ -59,10 +59,11 @@ std::vector<ProgramCall> CommandLineReadings(const std::string& line) {
   return readings;
 }
 
-std::unique_ptr<LaunchedProcess> ProcessLauncher::start(const std::string& commandLine) {
+std::unique_ptr<LaunchedProcess> ProcessLauncher::start(const std::string& commandLine,
+                                                        const std::string& workingDir) {
   for (const ProgramCall& reading : CommandLineReadings(commandLine))
     if (auto program = locate(reading.program))
-      return spawn(commandLine, *program, reading.arguments);
+      return spawn(commandLine, *program, reading.arguments, workingDir);
   return nullptr;
 }
 

@@ -46,9 +46,11 @@ class ProcessLauncher {
 public:
   virtual ~ProcessLauncher() = default;
 
-  // Starts the program the command line names; null when no reading of it names a program that
-  // exists, or the program could not be started.
-  virtual std::unique_ptr<LaunchedProcess> start(const std::string& commandLine);
+  // Starts the program the command line names, in the working folder when one is given (else in
+  // this program's); null when no reading of it names a program that exists, or the program
+  // could not be started (also when the folder cannot be entered).
+  virtual std::unique_ptr<LaunchedProcess> start(const std::string& commandLine,
+                                                 const std::string& workingDir = {});
 
   // The simulated machine's programs under the simulation switch, else real processes.
   static ProcessLauncher& current();
@@ -58,7 +60,8 @@ protected:
   virtual std::optional<std::string> locate(const std::string& program) = 0;
   virtual std::unique_ptr<LaunchedProcess> spawn(const std::string& commandLine,
                                                  const std::string& program,
-                                                 const std::vector<std::string>& arguments) = 0;
+                                                 const std::vector<std::string>& arguments,
+                                                 const std::string& workingDir) = 0;
 };
 
 }  // namespace platform

@@ -99,6 +99,23 @@ private:
   posix_spawnattr_t attr_;
 };
 
+// The child's change of working folder, when one is asked for (a failure fails the spawn).
+class FileActions {
+public:
+  explicit FileActions(const std::string& workingDir) : used_(!workingDir.empty()) {
+    posix_spawn_file_actions_init(&actions_);
+    if (used_) posix_spawn_file_actions_addchdir_np(&actions_, workingDir.c_str());
+  }
+  ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
+  FileActions(const FileActions&) = delete;
+  FileActions& operator=(const FileActions&) = delete;
+  const posix_spawn_file_actions_t* get() const { return used_ ? &actions_ : nullptr; }
+
+private:
+  posix_spawn_file_actions_t actions_;
+  bool used_;
+};
+
 class PosixLauncher : public ProcessLauncher {
 protected:
   std::optional<std::string> locate(const std::string& program) override {
@@ -108,14 +125,17 @@ protected:
   }
 
   std::unique_ptr<LaunchedProcess> spawn(const std::string&, const std::string& program,
-                                         const std::vector<std::string>& arguments) override {
+                                         const std::vector<std::string>& arguments,
+                                         const std::string& workingDir) override {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     SpawnAttributes attributes;
+    FileActions actions(workingDir);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, attributes.get(), argv.data(), environ) != 0)
+    if (posix_spawn(&pid, program.c_str(), actions.get(), attributes.get(), argv.data(),
+                    environ) != 0)
       return nullptr;
     return std::make_unique<PosixProcess>(pid);
   }

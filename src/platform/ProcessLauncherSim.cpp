@@ -18,8 +18,9 @@ private:
 
 class SimLauncher : public ProcessLauncher {
 public:
-  std::unique_ptr<LaunchedProcess> start(const std::string& commandLine) override {
-    auto process = ProcessLauncher::start(commandLine);
+  std::unique_ptr<LaunchedProcess> start(const std::string& commandLine,
+                                         const std::string& workingDir) override {
+    auto process = ProcessLauncher::start(commandLine, workingDir);
     if (!process) sim::Processes().recordFailedStart(commandLine);
     return process;
   }
@@ -30,7 +31,8 @@ protected:
     return program;
   }
   std::unique_ptr<LaunchedProcess> spawn(const std::string& commandLine, const std::string& program,
-                                         const std::vector<std::string>& arguments) override {
+                                         const std::vector<std::string>& arguments,
+                                         const std::string& /*workingDir*/) override {
     return std::make_unique<SimProcess>(sim::Processes().start(commandLine, program, arguments));
   }
 };

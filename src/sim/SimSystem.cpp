@@ -56,9 +56,15 @@ void SimSystem::setCompanionRunning(bool running) {
 }
 
 bool SimSystem::post(const std::string& window, uint32_t message, uint32_t first, uint32_t second) {
-  bool delivered = companionWindow_ && window == kCompanionWindowName;
+  auto own = windows_.find(window);
+  bool delivered = (companionWindow_ && window == kCompanionWindowName) || own != windows_.end();
   SystemLog().add(event(Kind::CompanionPost, window, delivered, message, first, second));
+  if (own != windows_.end()) own->second(message, first, second);
   return delivered;
+}
+
+void SimSystem::openWindow(const std::string& name, WindowReceiver receiver) {
+  windows_[name] = std::move(receiver);
 }
 
 bool SimSystem::powerOff() {

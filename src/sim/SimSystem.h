@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -41,6 +43,11 @@ public:
   void setCompanionRunning(bool running);
   // True when a window of that name exists (the message is then delivered).
   bool post(const std::string& window, uint32_t message, uint32_t first, uint32_t second);
+  // A window of the program itself: posts to its name go to the receiver.
+  using WindowReceiver = std::function<void(uint32_t message, uint32_t first, uint32_t second)>;
+  void openWindow(const std::string& name, WindowReceiver receiver);
+  void closeWindow(const std::string& name) { windows_.erase(name); }
+  bool windowOpen(const std::string& name) const { return windows_.count(name) != 0; }
 
   // Power-off: recorded, never done.
   void setPowerOffFails(bool fails) { powerOffFails_ = fails; }
@@ -60,6 +67,7 @@ private:
   std::set<std::string> held_;       // by this process's holder handles
   std::set<std::string> elsewhere_;  // by other processes
   bool companionWindow_ = false;
+  std::map<std::string, WindowReceiver> windows_;
   bool powerOffFails_ = false;
   std::set<std::string> drivers_;
 };

@@ -22,7 +22,10 @@ TEST(QtMessageBox, FlagsMapToIconButtonsAndEscape) {
        QMessageBox::Yes, QMessageBox::No, false},
       {kMbIconInformation | kMbSystemModal, QMessageBox::Information, QMessageBox::Ok,
        QMessageBox::Ok, QMessageBox::Ok, true},
-      {0x3 | kMbIconStop, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
+      {kMbYesNoCancel | kMbIconQuestion, QMessageBox::Question,
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+       QMessageBox::Cancel, false},
+      {0x2 | kMbIconStop, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
        QMessageBox::Ok, false},  // buttons the program never asks for show OK
   };
   for (const Case& c : cases) {

@@ -164,6 +164,23 @@ TEST_F(PosixPrograms, BareNamesAreLookedUpAlongThePath) {
   EXPECT_EQ(PosixProcessLauncher().start("vyx-missing-tool"), nullptr);
 }
 
+TEST_F(PosixPrograms, RunsInTheWorkingFolderWhenOneIsGiven) {
+  // A script that exits 0 when the folder it runs in holds "marker", else 1.
+  const std::string probe = folder_ + "/probe";
+  std::ofstream(probe) << "#!/bin/sh\n[ -f marker ]\n";
+  chmod(probe.c_str(), 0755);
+  std::filesystem::create_directories(folder_ + "/work");
+  std::ofstream(folder_ + "/work/marker") << "x";
+  auto inside = PosixProcessLauncher().start(probe, folder_ + "/work");
+  ASSERT_NE(inside, nullptr);
+  EXPECT_EQ(inside->wait(), 0);
+  auto here = PosixProcessLauncher().start(probe);
+  ASSERT_NE(here, nullptr);
+  EXPECT_EQ(here->wait(), 1);
+  EXPECT_EQ(PosixProcessLauncher().start(probe, folder_ + "/missing"), nullptr)
+      << "a folder that cannot be entered fails the start";
+}
+
 TEST_F(PosixPrograms, AHandleDroppedAfterItsProgramEndedLeavesNoZombie) {
   std::string program = script("quick", 0);
   auto process = PosixProcessLauncher().start(program);

@@ -74,6 +74,17 @@ TEST_F(SettingsDialogTest, CloseKeepsImmediateChangesAndDropsTheOkOnes) {
   EXPECT_EQ(Settings.WindowStyle, 0x90040000u);
 }
 
+TEST_F(SettingsDialogTest, AStoredOsdFaceThatIsNotInstalledIsShownAndKept) {
+  Settings.OSDFontFace = "No Such Face Installed";
+  TForm7& form = dialog();
+  EXPECT_EQ(form.FontComboBox1->currentIndex(), -1);
+  EXPECT_EQ(form.FontComboBox1->placeholderText(), "No Such Face Installed") << "shown greyed";
+  EXPECT_EQ(form.FontComboBox1->FontName(), "No Such Face Installed");
+  EXPECT_EQ(Settings.OSDFontFace, "No Such Face Installed");
+  form.FontComboBox1->SetFontName("dejavu sans");
+  EXPECT_EQ(Settings.OSDFontFace, "DejaVu Sans") << "an installed face is chosen as listed";
+}
+
 TEST_F(SettingsDialogTest, ConstructionShowsTheSettingsWithoutApplyingThem) {
   Settings.OSDFontCharset = 129;
   Settings.OSDFontPitch = 3;  // no such item

@@ -3,12 +3,12 @@
 #include <QFontDatabase>
 
 #include "controls/Rxcombos.h"
+#include "controls/RxcombosFontList.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-using rxcombos::TColorComboBox;
-using rxcombos::TFontComboBox;
+using namespace rxcombos;
 
 TEST(ColorComboBox, SwatchFrames) {
   struct Case {
@@ -72,6 +72,100 @@ TEST(FontComboBox, FacesAreChosenInAnyLetterCase) {
   EXPECT_EQ(box.currentIndex(), -1);
   EXPECT_EQ(changes, 2);
   EXPECT_GE(box.MinItemHeight(), 13);
+}
+
+// The faces the setup script installs: DejaVu Sans (proportional) and DejaVu Sans Mono (fixed
+// pitch), both outline faces.
+TEST(FontComboBox, OptionsFilterTheInstalledFaces) {
+  auto listed = [](unsigned options) {
+    TFontComboBox box;
+    box.SetOptions(options);
+    QStringList faces;
+    for (int i = 0; i < box.count(); ++i) faces << box.itemText(i);
+    return faces;
+  };
+  const QStringList all = listed(0);
+  ASSERT_TRUE(all.contains("DejaVu Sans"));
+  ASSERT_TRUE(all.contains("DejaVu Sans Mono"));
+  struct Case {
+    unsigned options;
+    bool sans, mono;
+  } cases[] = {
+      {foTrueTypeOnly, true, true},   {foScalableOnly, true, true},
+      {foAnsiOnly, true, true},       {foNoSymbolFonts, true, true},
+      {foNoOEMFonts, true, true},     {foFixedPitchOnly, false, true},
+      {foOEMFontsOnly, false, false}, {foFixedPitchOnly | foTrueTypeOnly, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    const QStringList faces = listed(c.options);
+    EXPECT_EQ(faces.contains("DejaVu Sans"), c.sans);
+    EXPECT_EQ(faces.contains("DejaVu Sans Mono"), c.mono);
+    EXPECT_LE(faces.size(), all.size());
+  }
+  for (const FontFace& face : InstalledFontFaces()) {
+    if (face.family == "DejaVu Sans Mono") {
+      EXPECT_TRUE(face.fixedPitch && face.outline);
+    }
+    if (face.family == "DejaVu Sans") {
+      EXPECT_FALSE(face.fixedPitch || face.symbol);
+    }
+  }
+}
+
+TEST(FontComboBox, EachOptionTestsItsOwnProperty) {
+  const FontFace plain{"Plain", true, true, false, false, true};
+  struct Case {
+    const char* name;
+    unsigned option;
+    FontFace passes, fails;
+  } cases[] = {
+      {"ANSI", foAnsiOnly, plain, {"Other", true, true, false, false, false}},
+      {"TrueType", foTrueTypeOnly, plain, {"Bitmap", false, true, false, false, true}},
+      {"fixed pitch", foFixedPitchOnly, {"Mono", true, true, true, false, true}, plain},
+      {"scalable", foScalableOnly, plain, {"Fixed sizes", false, false, false, false, true}},
+      {"no symbols", foNoSymbolFonts, plain, {"Symbols", true, true, false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(PassesFontOptions(c.passes, c.option));
+    EXPECT_FALSE(PassesFontOptions(c.fails, c.option));
+  }
+  EXPECT_FALSE(PassesFontOptions(plain, foOEMFontsOnly));
+  EXPECT_TRUE(PassesFontOptions(plain, foNoOEMFonts));
+  EXPECT_EQ(FontTypeOf(plain), kTrueTypeFontType | kNotSymbolFont);
+  EXPECT_EQ(FontTypeOf({"Symbols", false, false, false, true, false}), kRasterFontType);
+}
+
+TEST(FontComboBox, TrueTypeOnlyDeviceAndStyleKeepTheFace) {
+  TFontComboBox box;
+  int changes = 0;
+  box.OnChange = [&] { ++changes; };
+  box.SetFontName("DejaVu Sans Mono");
+  changes = 0;
+  box.SetTrueTypeOnly(true);
+  EXPECT_TRUE(box.TrueTypeOnly());
+  EXPECT_EQ(box.Options(), unsigned(foTrueTypeOnly));
+  box.SetDevice(fdBoth);
+  EXPECT_EQ(box.Device(), fdBoth);
+  box.SetStyle(csDropDown);
+  EXPECT_TRUE(box.isEditable());
+  EXPECT_EQ(box.FontName(), "DejaVu Sans Mono");
+  EXPECT_EQ(changes, 0) << "the face stayed listed";
+  box.SetTrueTypeOnly(false);
+  EXPECT_EQ(box.Options(), 0u);
+
+  // A face that is not listed: a text field shows it, as does a list-only box (greyed).
+  box.SetFontName("Not Installed Face");
+  EXPECT_EQ(box.currentText(), "Not Installed Face");
+  EXPECT_EQ(box.FontName(), "Not Installed Face");
+  box.SetStyle(csDropDownList);
+  EXPECT_EQ(box.currentIndex(), -1);
+  EXPECT_EQ(box.FontName(), "Not Installed Face");
+  box.SetOptions(foFixedPitchOnly);
+  EXPECT_EQ(box.FontName(), "Not Installed Face") << "kept through a refill";
+  box.SetFontName("DejaVu Sans");
+  EXPECT_EQ(box.currentIndex(), -1) << "not a fixed-pitch face";
 }
 
 }  // namespace

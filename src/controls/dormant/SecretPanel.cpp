@@ -1,6 +1,10 @@
 #include "controls/dormant/SecretPanel.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
+#include <QThread>
 
 #include <algorithm>
 #include <climits>
@@ -43,9 +47,8 @@ TSecretPanel::TSecretPanel(QWidget* parent)
   SetTabStop(false);
   timer_->SetEnabled(false);
   timer_->SetInterval(30);
-  // Every tick runs on the GUI thread, whatever AsyncDrawing says: the image and the scroll
-  // state are touched by that thread only.
-  timer_->SetSyncEvent(true);
+  // AsyncDrawing is on: the worker draws.
+  timer_->SetSyncEvent(false);
   timer_->SetOnTimer([this](rxtimer::TRxTimer*) { TimerExpired(); });
   lines_.OnChange = [this] { linesChanged(); };
 }
@@ -124,7 +127,14 @@ void TSecretPanel::RecalcDrawRect() {
   txtRect_ = txt;
 }
 
+void TSecretPanel::SetAsyncDrawing(bool value) {
+  if (asyncDrawing_ == value) return;
+  timer_->SetSyncEvent(!value);
+  asyncDrawing_ = value;
+}
+
 void TSecretPanel::UpdateMemoryImage() {
+  std::lock_guard<std::mutex> lock(drawLock_);
   if (!memoryImage_) memoryImage_ = std::make_unique<TBitmap>();
   firstLine_ = lines_.Count();
   for (int i = 0; i < lines_.Count(); ++i) {
@@ -151,28 +161,64 @@ void TSecretPanel::UpdateMemoryImage() {
   canvas.Font = Font();
   canvas.Brush.Color = Color();
   canvas.SetBkMode(TRANSPARENT);
+  // What the frames are drawn from, so that the worker never reads what the GUI thread changes.
+  scene_.lines.clear();
+  for (int i = 0; i < lines_.Count(); ++i) scene_.lines.push_back(lines_.Get(i));
+  scene_.font = Font();
+  scene_.color = Color();
 }
 
 void TSecretPanel::TimerExpired() {
-  if (scrollCnt_ >= scrollMax_) {
-    if (!cycled_) {
-      timer_->Synchronize([this] { Stop(); });
-      return;
+  bool ended = false;
+  {
+    std::lock_guard<std::mutex> lock(drawLock_);
+    // A tick that was under way when the panel stopped finds nothing to draw.
+    if (!active_ || !memoryImage_) return;
+    if (scrollCnt_ >= scrollMax_ && !cycled_) {
+      ended = true;
+    } else {
+      scrollCnt_ = scrollCnt_ >= scrollMax_ ? 0 : scrollCnt_ + 1;
+      PaintText();
+      handOver();
     }
-    scrollCnt_ = 0;
-  } else {
-    ++scrollCnt_;
   }
-  if (memoryImage_) PaintText();
+  if (ended) {
+    // On the GUI thread, without the lock, which stopping takes.
+    timer_->Synchronize([this] { Stop(); });
+  } else if (QThread::currentThread() == thread()) {
+    showFrame();
+  } else {
+    QMetaObject::invokeMethod(this, [this] { showFrame(); }, Qt::QueuedConnection);
+  }
+}
+
+void TSecretPanel::handOver() {
+  shown_.image = memoryImage_->Image().copy();
+  shown_.scrollCnt = scrollCnt_;
+}
+
+void TSecretPanel::showFrame() {
+  TRect area;
+  {
+    std::lock_guard<std::mutex> lock(drawLock_);
+    area = txtRect_;
+  }
+  if (!IsRectEmpty(area)) InvalidateRect(area);
+}
+
+TSecretPanel::TFrame TSecretPanel::ShownFrame() const {
+  std::lock_guard<std::mutex> lock(drawLock_);
+  return shown_;
 }
 
 void TSecretPanel::PaintText() {
-  if (lines_.Count() == 0 || IsRectEmpty(txtRect_) || !memoryImage_) return;
+  const int count = int(scene_.lines.size());
+  if (count == 0 || IsRectEmpty(txtRect_) || !memoryImage_) return;
   TCanvas& canvas = memoryImage_->Canvas();
   const int width = txtRect_.Width(), height = txtRect_.Height();
   int saved = canvas.SaveDC();
   canvas.SetOrigin(Point(-txtRect_.Left, -txtRect_.Top));
-  canvas.Brush.Color = Color();
+  canvas.Brush.Color = scene_.color;
   canvas.Brush.Style = bsSolid;
   PaintClient(canvas, paintRect_);
   canvas.RestoreDC(saved);
@@ -199,11 +245,11 @@ void TSecretPanel::PaintText() {
     else if (alignment_ == taRightJustify) flags &= ~DT_RIGHT;
     flags |= DT_RTLREADING;
   }
-  const TColor fontColor = Font().Color;
-  for (int i = firstLine_; i < lines_.Count(); ++i) {
+  const TColor fontColor = scene_.font.Color;
+  for (int i = firstLine_; i < count; ++i) {
     if (r.Top >= height) break;
     if (r.Bottom > 0) {
-      std::string line = lines_.Get(i).substr(0, kMaxLineChars);
+      std::string line = scene_.lines[size_t(i)].substr(0, kMaxLineChars);
       if (textStyle_ != bvNone) {
         int offset = textStyle_ == bvLowered ? 1 : textStyle_ == bvRaised ? -1 : 0;
         TRect emboss = r;
@@ -216,7 +262,6 @@ void TSecretPanel::PaintText() {
     }
     OffsetRect(r, 0, lineHeight_);
   }
-  InvalidateRect(txtRect_);
 }
 
 void TSecretPanel::PaintClient(TCanvas& canvas, const TRect& rect) {
@@ -237,33 +282,47 @@ void TSecretPanel::Paint() {
   PaintClient(canvas, r);
   canvas.RestoreDC(saved);
   if (!active_) return;
+  std::lock_guard<std::mutex> lock(drawLock_);
   RecalcDrawRect();
   if (!glyph_.Empty()) vclutils::DrawBitmapTransparent(canvas, glyphOrigin_.X, glyphOrigin_.Y, glyph_, clDefault);
-  // The last frame of the text comes back at once.
-  if (memoryImage_ && !memoryImage_->Empty() && !IsRectEmpty(txtRect_)) {
-    canvas.CopyRect(txtRect_, memoryImage_->Canvas(), Rect(0, 0, txtRect_.Width(), txtRect_.Height()));
+  // The last finished frame of the text comes back at once.
+  if (!shown_.image.isNull() && shown_.image.size() == QSize(txtRect_.Width(), txtRect_.Height())) {
+    TBitmap frame;
+    frame.SetImage(shown_.image);
+    canvas.CopyRect(txtRect_, frame.Canvas(), Rect(0, 0, txtRect_.Width(), txtRect_.Height()));
   }
 }
 
 void TSecretPanel::SetActive(bool value) {
   if (active_ == value) return;
-  active_ = value;
   if (value) {
     try {
-      scrollCnt_ = 0;
+      {
+        std::lock_guard<std::mutex> lock(drawLock_);
+        active_ = true;
+        scrollCnt_ = 0;
+      }
       UpdateMemoryImage();
       timer_->SetEnabled(true);
       StartPlay();
     } catch (...) {
-      active_ = false;
       timer_->SetEnabled(false);
+      std::lock_guard<std::mutex> lock(drawLock_);
+      active_ = false;
       memoryImage_.reset();
+      shown_ = {};
       throw;
     }
   } else {
+    {
+      // Waits for a frame the worker is drawing; the worker finds nothing to draw after this.
+      std::lock_guard<std::mutex> lock(drawLock_);
+      active_ = false;
+      scrollCnt_ = 0;
+      memoryImage_.reset();
+      shown_ = {};
+    }
     timer_->SetEnabled(false);
-    scrollCnt_ = 0;
-    memoryImage_.reset();
     StopPlay();
   }
   if (!destroying_) showChildren(value);
@@ -303,7 +362,10 @@ void TSecretPanel::rebuildIfActive(bool invalidate) {
 
 void TSecretPanel::linesChanged() {
   if (!active_) return;
-  scrollCnt_ = 0;
+  {
+    std::lock_guard<std::mutex> lock(drawLock_);
+    scrollCnt_ = 0;
+  }
   rebuildIfActive(true);
 }
 
@@ -316,32 +378,47 @@ void TSecretPanel::SetGlyph(const TBitmap& value) {
 
 void TSecretPanel::SetAlignment(TAlignment value) {
   if (alignment_ == value) return;
-  alignment_ = value;
+  {
+    std::lock_guard<std::mutex> lock(drawLock_);
+    alignment_ = value;
+  }
   if (active_) Invalidate();
 }
 
 void TSecretPanel::SetScrollDirection(TScrollDirection value) {
   if (scrollDirection_ == value) return;
-  scrollDirection_ = value;
-  if (active_) scrollCnt_ = 0;
+  {
+    std::lock_guard<std::mutex> lock(drawLock_);
+    scrollDirection_ = value;
+    if (active_) scrollCnt_ = 0;
+  }
   rebuildIfActive(true);
 }
 
 void TSecretPanel::SetTextStyle(TBevelCut value) {
   if (textStyle_ == value) return;
-  textStyle_ = value;
+  {
+    std::lock_guard<std::mutex> lock(drawLock_);
+    textStyle_ = value;
+  }
   rebuildIfActive(true);
 }
 
 void TSecretPanel::SetGlyphLayout(TGlyphLayout value) {
   if (glyphLayout_ == value) return;
-  glyphLayout_ = value;
+  {
+    std::lock_guard<std::mutex> lock(drawLock_);
+    glyphLayout_ = value;
+  }
   rebuildIfActive(true);
 }
 
 void TSecretPanel::SetBiDiMode(TBiDiMode value) {
   if (biDiMode_ == value) return;
-  biDiMode_ = value;
+  {
+    std::lock_guard<std::mutex> lock(drawLock_);
+    biDiMode_ = value;
+  }
   Invalidate();
 }
 
@@ -386,6 +463,17 @@ void TSecretPanel::ColorChanged() {
 void TSecretPanel::Resized() {
   TCustomControl::Resized();
   rebuildIfActive(true);
+}
+
+void TSecretPanel::AlignControls() {
+  if (QLayout* children = layout()) children->activate();
+  rebuildIfActive(false);
+}
+
+bool TSecretPanel::event(QEvent* event) {
+  const bool handled = TCustomControl::event(event);
+  if (event->type() == QEvent::LayoutRequest) AlignControls();
+  return handled;
 }
 
 }  // namespace rxctrls

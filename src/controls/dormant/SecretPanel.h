@@ -4,12 +4,19 @@
 // left), with an optional glyph beside the text. While it plays its child controls are hidden;
 // they come back when it stops, except those that were hidden before.
 //
-// The ticks come from a threaded timer whose handler always runs on the GUI thread: the text is
-// drawn into the off-screen image there and the window shows the image when it paints, so no
-// state is shared with the timer's worker.
+// The ticks come from a threaded timer. With AsyncDrawing (the default) the timer's worker draws
+// each frame of the text into the off-screen image and hands the finished frame over; the GUI
+// thread only shows finished frames (OnPaintClient then runs on the worker too, as it paints
+// each frame's background). Without it every tick runs on the GUI thread. One lock
+// guards the scroll state and both images: the worker holds it while it draws a frame, the GUI
+// thread while it changes what is drawn, rebuilds or frees the images, and takes a frame.
 #pragma once
 
+#include <QImage>
 #include <QPointer>
+
+#include <atomic>
+#include <mutex>
 
 #include <functional>
 #include <memory>
@@ -45,8 +52,9 @@ public:
 
   gui::TAlignment Alignment() const { return alignment_; }
   void SetAlignment(gui::TAlignment value);
+  // Frames drawn by the timer's worker (true) or on the GUI thread (false).
   bool AsyncDrawing() const { return asyncDrawing_; }
-  void SetAsyncDrawing(bool value) { asyncDrawing_ = value; }
+  void SetAsyncDrawing(bool value);
   bool Cycled() const { return cycled_; }
   void SetCycled(bool value) { cycled_ = value; }
   const gui::TBitmap& Glyph() const { return glyph_; }
@@ -82,8 +90,19 @@ public:
   gui::TRect TxtRect() const { return txtRect_; }
   gui::TRect PaintRect() const { return paintRect_; }
   gui::TPoint GlyphOrigin() const { return glyphOrigin_; }
-  // The off-screen image of the text area; only while active.
+  // The off-screen image of the text area; only while active. Read it on the GUI thread with
+  // AsyncDrawing off; with it on, take ShownFrame instead.
   const gui::TBitmap* MemoryImage() const { return memoryImage_.get(); }
+  // The last finished frame of the text area and the scroll count it was drawn at (a null image
+  // before the first frame and while not active).
+  struct TFrame {
+    QImage image;
+    int scrollCnt = 0;
+  };
+  TFrame ShownFrame() const;
+  // Lays the child controls out again (their layout, when they have one) and rebuilds the
+  // image for the new areas while playing. Qt's layout requests come here too.
+  void AlignControls();
   rxtimer::TRxTimer& Timer() { return *timer_; }
 
   TPanelDrawEvent OnPaintClient;
@@ -100,6 +119,7 @@ protected:
   void FontChanged() override;
   void ColorChanged() override;
   void Resized() override;
+  bool event(QEvent* event) override;
 
   void RecalcDrawRect();
   void UpdateMemoryImage();
@@ -111,11 +131,15 @@ private:
   void glyphChanged();
   void rebuildIfActive(bool invalidate);
   void showChildren(bool playing);
+  // With the lock held: the image just drawn becomes the shown frame.
+  void handOver();
+  // Repaints the text area on the GUI thread (queued from the worker).
+  void showFrame();
 
   bool active_ = false;
   gui::TAlignment alignment_ = gui::taCenter;
   gui::TStringList lines_;
-  bool cycled_ = false;
+  std::atomic<bool> cycled_{false};
   int scrollCnt_ = 0;
   int scrollMax_ = 0;
   // Pixels per line; a full int, as fonts can be taller than 255 pixels.
@@ -126,6 +150,14 @@ private:
   gui::TRect paintRect_;
   gui::TPoint glyphOrigin_;
   std::unique_ptr<gui::TBitmap> memoryImage_;
+  TFrame shown_;
+  // The lines, font and colour of the last rebuild: what the frames are drawn from.
+  struct Scene {
+    std::vector<std::string> lines;
+    gui::TFont font;
+    gui::TColor color = gui::clBtnFace;
+  } scene_;
+  mutable std::mutex drawLock_;
   gui::TBitmap glyph_;
   std::vector<QPointer<QWidget>> hiddenList_;
   TBevelCut textStyle_ = bvNone;

@@ -1,9 +1,13 @@
 // Tests of the scrolling text panel: the scroll length and the end of a run (stopping or
 // cycling), where the text enters (bottom, right, or left when reading right to left), leading
 // blank lines, the room a glyph takes, children hidden while playing, a restart when the lines
-// change, tall fonts, and ticks handled on the GUI thread.
+// change, tall fonts, frames drawn by the timer's worker and handed over whole, and ticks on the
+// GUI thread without AsyncDrawing.
 #include "controls/dormant/SecretPanel.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -16,9 +20,19 @@ using gui::TRect;
 
 namespace {
 
-class ProbePanel : public TSecretPanel {
+// The panel's timer runs on a clock that stands still unless a test moves it, so that only the
+// ticks a test asks for happen.
+struct ManualTimers {
+  ManualTimers() { rxtimer::SetDefaultTimerClock(clock); }
+  ~ManualTimers() { rxtimer::SetDefaultTimerClock(nullptr); }
+  std::shared_ptr<rxtimer::TManualTimerClock> clock =
+      std::make_shared<rxtimer::TManualTimerClock>();
+};
+
+class ProbePanel : private ManualTimers, public TSecretPanel {
 public:
   using TSecretPanel::TimerExpired;
+  using ManualTimers::clock;
   int stops = 0;
 
   ProbePanel() {
@@ -29,6 +43,15 @@ public:
   ~ProbePanel() override { OnStopPlay = nullptr; }
   void tick(int n) {
     for (int i = 0; i < n; ++i) TimerExpired();
+  }
+  // One period of the timer on its clock: the worker ticks, and what it handed to the GUI
+  // thread runs.
+  void period() {
+    clock->Settle();
+    clock->Advance(Interval());
+    clock->Settle();
+    QCoreApplication::sendPostedEvents();
+    clock->Settle();
   }
 };
 
@@ -161,15 +184,109 @@ TEST(SecretPanel, TallFontsKeepTheirLineHeight) {
   EXPECT_EQ(panel.ScrollMax(), panel.TxtRect().Height() + 2 * panel.LineHeight());
 }
 
-TEST(SecretPanel, TicksAreHandledOnTheGuiThread) {
+TEST(SecretPanel, WithoutAsyncDrawingTicksRunOnTheGuiThread) {
   ProbePanel panel;
   panel.Lines().SetText("x");
-  panel.SetAsyncDrawing(true);
+  EXPECT_TRUE(panel.AsyncDrawing());
+  EXPECT_FALSE(panel.Timer().SyncEvent()) << "by default the worker draws";
+  panel.SetAsyncDrawing(false);
+  EXPECT_TRUE(panel.Timer().SyncEvent());
+  std::vector<QThread*> drawnOn;
+  panel.OnPaintClient = [&](TSecretPanel*, gui::TCanvas& canvas, const TRect& r) {
+    drawnOn.push_back(QThread::currentThread());
+    canvas.FillRect(r);
+  };
   panel.Play();
   EXPECT_TRUE(panel.Timer().Enabled());
   EXPECT_EQ(panel.Timer().Interval(), 30u);
-  EXPECT_TRUE(panel.Timer().SyncEvent()) << "the worker never draws";
+  panel.period();
+  ASSERT_EQ(panel.ShownFrame().scrollCnt, 1);
+  ASSERT_FALSE(drawnOn.empty());
+  EXPECT_EQ(drawnOn.back(), QThread::currentThread());
   panel.Stop();
   EXPECT_FALSE(panel.Timer().Enabled());
   EXPECT_EQ(panel.MemoryImage(), nullptr);
+  EXPECT_TRUE(panel.ShownFrame().image.isNull());
+}
+
+// Each frame the worker hands over is whole: the line's ink lies exactly where the frame's scroll
+// count puts it, never a background without the text or a mix of two frames. Meanwhile the GUI
+// thread paints the panel, as a window would.
+TEST(SecretPanel, TheWorkerHandsOverWholeFrames) {
+  ProbePanel panel;
+  panel.Lines().SetText("Hello");
+  std::atomic<int> onWorker{0};
+  QThread* gui = QThread::currentThread();
+  panel.OnPaintClient = [&](TSecretPanel*, gui::TCanvas& canvas, const TRect& r) {
+    if (QThread::currentThread() != gui) ++onWorker;
+    canvas.FillRect(r);
+  };
+  panel.Play();
+  const int height = panel.TxtRect().Height();
+  const int lineHeight = panel.LineHeight();
+  const QRgb background = gui::ToQColor(panel.Color()).rgb();
+  int inkOffset = -1;
+  for (int k = 1; k <= height + lineHeight; ++k) {
+    panel.period();
+    const TSecretPanel::TFrame frame = panel.ShownFrame();
+    ASSERT_EQ(frame.scrollCnt, k);
+    ASSERT_EQ(frame.image.height(), height);
+    int top = INT_MAX, bottom = -1;
+    for (int y = 0; y < frame.image.height(); ++y) {
+      for (int x = 0; x < frame.image.width(); ++x) {
+        if ((frame.image.pixel(x, y) & 0xFFFFFF) == (background & 0xFFFFFF)) continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    const int lineTop = height - k;
+    if (lineTop + lineHeight <= 0 || lineTop >= height) continue;
+    // Nothing shows outside the line, and all of a line that is wholly inside shows.
+    if (lineTop >= 0 && lineTop + lineHeight <= height) {
+      ASSERT_GE(bottom, 0) << "frame " << k << " has no text";
+      // The text sits at the same place in its line in every frame: a frame labelled with
+      // another frame's count would be a pixel off.
+      if (inkOffset < 0) inkOffset = top - lineTop;
+      ASSERT_EQ(top - lineTop, inkOffset) << "frame " << k;
+    }
+    if (bottom < 0) continue;
+    ASSERT_GE(top, std::max(lineTop, 0)) << "frame " << k;
+    ASSERT_LT(bottom, std::min(lineTop + lineHeight, height)) << "frame " << k;
+    if (k % 8 == 0) panel.Snapshot();
+  }
+  EXPECT_EQ(onWorker.load(), height + lineHeight) << "every frame was drawn by the worker";
+  panel.Stop();
+  EXPECT_TRUE(panel.ShownFrame().image.isNull());
+}
+
+TEST(SecretPanel, TheEndOfARunStopsThePanelOnTheGuiThread) {
+  ProbePanel panel;
+  panel.SetBounds(0, 0, 60, 30);
+  panel.Lines().SetText("x");
+  panel.Play();
+  const int max = panel.ScrollMax();
+  for (int k = 0; k < max; ++k) panel.period();
+  EXPECT_EQ(panel.ShownFrame().scrollCnt, max);
+  EXPECT_TRUE(panel.Active());
+  // The tick after the last frame waits for the stop on the GUI thread.
+  panel.period();
+  EXPECT_FALSE(panel.Active());
+  EXPECT_EQ(panel.stops, 1);
+}
+
+TEST(SecretPanel, ChildrenAreLaidOutAgainAndTheTextAreaFollows) {
+  ProbePanel panel;
+  auto* layout = new QVBoxLayout(&panel);
+  auto* child = new QWidget;
+  layout->addWidget(child);
+  panel.Lines().SetText("x");
+  panel.Play();
+  panel.resize(300, 200);
+  panel.AlignControls();
+  EXPECT_EQ(panel.TxtRect().Right, 300 - 4) << "the image was rebuilt for the new size";
+  EXPECT_EQ(panel.MemoryImage()->Width(), panel.TxtRect().Width());
+  panel.Stop();
+  panel.AlignControls();
+  EXPECT_TRUE(child->isVisible() || !panel.isVisible());
+  EXPECT_EQ(child->geometry(), layout->contentsRect());
 }

@@ -1,0 +1,89 @@
+// System services of the control library's toolbox: the message dialog, finding the program's
+// previous instance, showing and docking windows, C strings, system errors and shared libraries.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace vclutils {
+
+// --- the message dialog ------------------------------------------------------------------------
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgBtn : unsigned {
+  mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8, mbAbort = 0x10, mbRetry = 0x20,
+  mbIgnore = 0x40, mbAll = 0x80, mbNoToAll = 0x100, mbYesToAll = 0x200, mbHelp = 0x400,
+};
+using TMsgDlgButtons = unsigned;
+// Modal results; the same numbers as the message box's.
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+// The message dialog through the program's message-box service: captioned "Warning", "Error",
+// "Information", "Confirm" or, for mtCustom, with the application's title, with the type's
+// icon. The service offers OK, OK-Cancel, Yes-No and Yes-No-Cancel: buttons with Yes and No
+// give Yes-No (with Cancel when asked), others with Cancel OK-Cancel, the rest OK. Returns the
+// modal result of the button chosen.
+int MsgDlg(const std::string& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons, int HelpCtx = 0);
+
+// --- the previous instance ---------------------------------------------------------------------
+
+// The name under which an instance of the program with that main window class and title makes
+// itself known.
+std::string InstanceName(const std::string& MainFormClass, const std::string& ATitle);
+// True when another instance with that main window class and title runs in this session. When
+// none runs, this program becomes that instance: it holds the name from now on, so that the
+// next one finds it, and hears the next ones' requests to come forward under that name (its
+// active window, else its first visible main window, is restored and activated).
+bool FindPrevInstance(const std::string& MainFormClass, const std::string& ATitle);
+// When a previous instance runs, asks it to restore and activate its main window (a
+// WM_SYSCOMMAND SC_RESTORE message to the window of InstanceName) and returns whether the
+// request was delivered; false when there is no previous instance.
+bool ActivatePrevInstance(const std::string& MainFormClass, const std::string& ATitle);
+
+// The activation request's message and parameter.
+inline constexpr uint32_t kWmSysCommand = 0x112;
+inline constexpr uint32_t kScRestore = 0xF120;
+
+// --- windows -----------------------------------------------------------------------------------
+
+// Show commands, with the values of Windows.
+enum TShowCommand : int {
+  SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3,
+  SW_SHOWNOACTIVATE = 4, SW_SHOW = 5, SW_MINIMIZE = 6, SW_SHOWMINNOACTIVE = 7, SW_SHOWNA = 8,
+  SW_RESTORE = 9,
+};
+// The window shown, hidden, minimized, maximized or restored as the command says. Linux gives a
+// program no switch for the window manager's own animations, so they stay as the desktop has
+// them.
+void ShowWinNoAnimate(QWidget* Handle, int CmdShow);
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// Docks a window into a container: no frame, a child of the container, placed along the edge
+// Align names in its own height or width (filling the container with alClient, at the
+// container's top-left corner with alNone), shown when asked.
+void MergeForm(QWidget* AControl, QWidget* AForm, TAlign Align, bool Show);
+
+// --- C strings ---------------------------------------------------------------------------------
+
+// A zero-terminated copy of the string.
+std::unique_ptr<char[]> StrPAlloc(const std::string& S);
+// The string's characters, zero-terminated, as a pointer into the string.
+char* StringToPChar(std::string& S);
+
+// --- system errors and shared libraries --------------------------------------------------------
+
+// Raises EWin32Error "Win32 Error.  Code: %d.\n%s" with the code and the system's text for it
+// (strerror); a code of 0 raises nothing.
+void RaiseWin32Error(int ErrorCode);
+// When OK is false, RaiseWin32Error with errno as the failed call left it.
+void CheckWin32(bool OK);
+
+// Opens the shared library (dlopen, every symbol resolved now). Raises EWin32Error with errno
+// (ELIBACC when the loader left none) and the loader's own text when it cannot be loaded. The
+// handle is dlclose's.
+void* LoadDLL(const std::string& LibName);
+
+}  // namespace vclutils

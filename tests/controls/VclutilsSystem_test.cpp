@@ -1,0 +1,189 @@
+// The toolbox's system services: message dialog, previous instance, windows, C strings,
+// system errors and shared libraries.
+#include "controls/Vclutils.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "controls/ControlsState.h"
+#include "gui/Exceptions.h"
+#include "platform/CompanionLink.h"
+#include "platform/MessageBox.h"
+#include "sim/SimSystem.h"
+#include "sim/SimSystemLog.h"
+
+namespace {
+
+using namespace vclutils;
+
+TEST(VclutilsMsgDlg, CaptionsIconsAndButtonsByType) {
+  struct Case {
+    TMsgDlgType type;
+    TMsgDlgButtons buttons;
+    const char* caption;
+    unsigned flags;
+  } cases[] = {
+      {mtWarning, mbOK, "Warning", platform::kMbIconWarning | platform::kMbOk},
+      {mtError, mbOK | mbCancel, "Error", platform::kMbIconStop | platform::kMbOkCancel},
+      {mtInformation, mbOK | mbHelp, "Information", platform::kMbIconInformation | platform::kMbOk},
+      {mtConfirmation, mbYes | mbNo, "Confirm", platform::kMbIconQuestion | platform::kMbYesNo},
+      {mtConfirmation, mbYes | mbNo | mbCancel, "Confirm",
+       platform::kMbIconQuestion | platform::kMbYesNoCancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    platform::RecordingMessageBox boxes(platform::kIdNo);
+    EXPECT_EQ(MsgDlg("Text", c.type, c.buttons), mrNo);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Text");
+    EXPECT_EQ(boxes.shown()[0].caption, c.caption);
+    EXPECT_EQ(boxes.shown()[0].flags, c.flags);
+  }
+}
+
+class VclutilsInstance : public ::testing::Test {
+protected:
+  void SetUp() override {
+    sim::System().reset();
+    sim::SystemLog().clear();
+  }
+  void TearDown() override {
+    ResetControlsState();
+    sim::System().reset();
+  }
+};
+
+TEST_F(VclutilsInstance, TheFirstInstanceHoldsItsNameForTheNext) {
+  const std::string name = InstanceName("TMainForm", "Viewer");
+  EXPECT_FALSE(FindPrevInstance("TMainForm", "Viewer"));
+  EXPECT_TRUE(sim::System().lockHeld(name));
+  EXPECT_FALSE(FindPrevInstance("TMainForm", "Viewer")) << "this program is the instance";
+  // Another program's name is not ours.
+  EXPECT_FALSE(FindPrevInstance("TMainForm", "Other"));
+  ResetControlsState();
+  EXPECT_FALSE(sim::System().lockHeld(name)) << "the name goes with its holder";
+}
+
+TEST_F(VclutilsInstance, ASecondInstanceFindsTheFirstAndAsksItToComeForward) {
+  const std::string name = InstanceName("TMainForm", "A/B");
+  EXPECT_EQ(name.find('/'), std::string::npos);
+  sim::System().setHeldElsewhere(name, true);
+  EXPECT_TRUE(FindPrevInstance("TMainForm", "A/B"));
+  sim::SystemLog().clear();
+  ActivatePrevInstance("TMainForm", "A/B");
+  const auto posts = sim::SystemLog().only(sim::SystemEvent::Kind::CompanionPost);
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].name, name);
+  EXPECT_EQ(posts[0].a, int64_t(kWmSysCommand));
+  EXPECT_EQ(posts[0].b, int64_t(kScRestore));
+
+  sim::System().setHeldElsewhere(name, false);
+  sim::SystemLog().clear();
+  EXPECT_FALSE(ActivatePrevInstance("TMainForm", "A/B"));
+  EXPECT_TRUE(sim::SystemLog().only(sim::SystemEvent::Kind::CompanionPost).empty());
+}
+
+TEST_F(VclutilsInstance, TheFirstInstanceComesForwardWhenTheNextAsks) {
+  QWidget window;
+  window.show();
+  window.showMinimized();
+  ASSERT_TRUE(window.isMinimized());
+  ASSERT_FALSE(FindPrevInstance("TMainForm", "Viewer"));
+  // What the next instance's ActivatePrevInstance posts.
+  ASSERT_TRUE(platform::CompanionLink::current().post(InstanceName("TMainForm", "Viewer"),
+                                                      {kWmSysCommand, kScRestore, 0}));
+  EXPECT_TRUE(window.isMinimized()) << "heard later, not inside the post";
+  for (int i = 0; i < 100 && window.isMinimized(); ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(window.isMinimized());
+  // Other messages are not requests to come forward.
+  window.showMinimized();
+  platform::CompanionLink::current().post(InstanceName("TMainForm", "Viewer"), {0x470, 0, 0});
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window.isMinimized());
+}
+
+TEST(VclutilsWindows, ShowsWindowsAsTheCommandSays) {
+  QWidget window;
+  ShowWinNoAnimate(&window, SW_SHOW);
+  EXPECT_TRUE(window.isVisible());
+  ShowWinNoAnimate(&window, SW_SHOWMAXIMIZED);
+  EXPECT_TRUE(window.isMaximized());
+  ShowWinNoAnimate(&window, SW_MINIMIZE);
+  EXPECT_TRUE(window.isMinimized());
+  ShowWinNoAnimate(&window, SW_RESTORE);
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_FALSE(window.isMaximized());
+  ShowWinNoAnimate(&window, SW_HIDE);
+  EXPECT_FALSE(window.isVisible());
+  ShowWinNoAnimate(nullptr, SW_SHOW);
+}
+
+TEST(VclutilsWindows, MergeFormDocksAFormAlongAnEdge) {
+  struct Case {
+    TAlign align;
+    QRect geometry;
+  } cases[] = {
+      {alNone, QRect(0, 0, 50, 30)},     {alTop, QRect(0, 0, 200, 30)},
+      {alBottom, QRect(0, 70, 200, 30)}, {alLeft, QRect(0, 0, 50, 100)},
+      {alRight, QRect(150, 0, 50, 100)}, {alClient, QRect(0, 0, 200, 100)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.align);
+    QWidget container;
+    container.resize(200, 100);
+    auto* form = new QWidget;
+    form->resize(50, 30);
+    MergeForm(&container, form, c.align, true);
+    EXPECT_EQ(form->parentWidget(), &container);
+    EXPECT_FALSE(form->isWindow());
+    EXPECT_EQ(form->geometry(), c.geometry);
+    EXPECT_FALSE(form->isHidden());
+  }
+  QWidget container;
+  auto* hidden = new QWidget;
+  MergeForm(&container, hidden, alClient, false);
+  EXPECT_TRUE(hidden->isHidden());
+}
+
+TEST(VclutilsStrings, CopiesAndPointsIntoStrings) {
+  std::string text("ab\0c", 4);
+  auto copy = StrPAlloc("abc");
+  EXPECT_STREQ(copy.get(), "abc");
+  char* p = StringToPChar(text);
+  p[0] = 'x';
+  EXPECT_EQ(text[0], 'x');
+}
+
+TEST(VclutilsErrors, RaisesTheSystemsErrorWithItsText) {
+  try {
+    RaiseWin32Error(ENOENT);
+    FAIL() << "no exception";
+  } catch (const gui::EWin32Error& e) {
+    EXPECT_EQ(e.ErrorCode, ENOENT);
+    EXPECT_EQ(e.Message(), std::string("Win32 Error.  Code: 2.\n") + std::strerror(ENOENT));
+  }
+  EXPECT_NO_THROW(RaiseWin32Error(0));
+  EXPECT_NO_THROW(CheckWin32(true));
+  errno = EACCES;
+  EXPECT_THROW(CheckWin32(false), gui::EWin32Error);
+}
+
+TEST(VclutilsErrors, LoadsSharedLibrariesOrSaysWhyNot) {
+  void* handle = LoadDLL("libc.so.6");
+  EXPECT_NE(handle, nullptr);
+  try {
+    LoadDLL("/nonexistent/libnothing.so");
+    FAIL() << "no exception";
+  } catch (const gui::EWin32Error& e) {
+    EXPECT_NE(e.ErrorCode, 0);
+    EXPECT_EQ(e.Message().rfind("Win32 Error.  Code: ", 0), 0u);
+    EXPECT_NE(e.Message().find("libnothing.so"), std::string::npos) << e.Message();
+  }
+}
+
+}  // namespace
