@@ -50,7 +50,7 @@ public:
   // exists, or the program could not be started.
   virtual std::unique_ptr<LaunchedProcess> start(const std::string& commandLine);
 
-  // The simulated machine's programs under the simulation switch, else real processes.
+  // The simulated machine's programs on the simulated machine, else real processes.
   static ProcessLauncher& current();
 
 protected:
