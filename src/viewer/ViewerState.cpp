@@ -86,6 +86,7 @@ QImage& SnapshotPreview = state.SnapshotPreview;
 bool& RolledUp = state.RolledUp;
 int32_t& ChannelBeforeInput = state.ChannelBeforeInput;
 bool& PanelHidden = state.PanelHidden;
+bool& MissingTrayReported = state.MissingTrayReported;
 std::thread& WaiterThread = state.WaiterThread;
 int32_t& ExternalSettleTicks = state.ExternalSettleTicks;
 bool& SchedulerRefillPending = state.SchedulerRefillPending;
