@@ -77,6 +77,8 @@ extern int32_t& ChannelBeforeInput;
 extern bool& PanelHidden;
 // The missing tray icon has been reported on standard error (once per run).
 extern bool& MissingTrayReported;
+// Full screen's missing display mode has been reported on standard error (once per run).
+extern bool& FixedDisplayModeReported;
 // The thread that waits for the external capture program; one at a time, since the capture
 // button stays disabled while the program runs.
 extern std::thread& WaiterThread;

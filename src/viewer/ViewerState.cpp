@@ -87,6 +87,7 @@ bool& RolledUp = state.RolledUp;
 int32_t& ChannelBeforeInput = state.ChannelBeforeInput;
 bool& PanelHidden = state.PanelHidden;
 bool& MissingTrayReported = state.MissingTrayReported;
+bool& FixedDisplayModeReported = state.FixedDisplayModeReported;
 std::thread& WaiterThread = state.WaiterThread;
 int32_t& ExternalSettleTicks = state.ExternalSettleTicks;
 bool& SchedulerRefillPending = state.SchedulerRefillPending;

@@ -149,14 +149,19 @@ TEST_F(TvWindowTest, ModeIsRestoredEvenWhenTheChoiceChangedMeanwhile) {
   EXPECT_EQ(sim::Desktop().currentMode(), (SimScreenMode{1024, 768, 60}));
 }
 
-TEST_F(TvWindowTest, WithoutModeChangesFullScreenOnlyMaximises) {
+TEST_F(TvWindowTest, WithoutModeChangesFullScreenOnlyMaximisesAndSaysSoOnce) {
   sim::Desktop().setModeChangePossible(false);
   startWith("640x480");
+  testing::internal::CaptureStderr();
   SetFullScreen(1);
   EXPECT_TRUE(modeSets().empty());
   EXPECT_TRUE(TvScreenWindow->windowState() & Qt::WindowFullScreen);
   SetFullScreen(0);
   EXPECT_FALSE(TvScreenWindow->windowState() & Qt::WindowFullScreen);
+  SetFullScreen(1);
+  SetFullScreen(0);
+  const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(said.count("the display cannot change to 640 x 480"), 1) << said.toStdString();
 }
 
 TEST_F(TvWindowTest, RadioChannelRefusesFullScreenButLeavesIt) {
