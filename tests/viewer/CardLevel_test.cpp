@@ -45,9 +45,11 @@ protected:
     env.insert("VYX_HOME", QString::fromStdString(folder_.path()));
     env.insert("XDG_CONFIG_HOME", QString::fromStdString(folder_.file("config")));
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder_.file("run")));
-    // No real display is touched: the display modes fall back to the offscreen screen.
+    // No real display is touched: the display modes fall back to the offscreen screen. Without
+    // a session bus no desktop's notification area can answer either.
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
     env.remove("VYX_SCREENSHOT");
     if (!probe.isEmpty()) env.insert("VYX_PROBE", probe);
     return env;
