@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds vyx and starts it on the simulated machine (VYX_SIM=1) in a fresh program folder with a
+# Builds vyx and starts it on this computer with a simulated card (VYX_SIM=card: the clock,
+# display, tray icon and registry are this computer's) in a fresh program folder with a
 # default settings.ini and a channels.ini of the simulated stations.
 #
 #   bash scripts/run.sh [FOLDER]    the program folder (default: a new one under out/demo)
@@ -23,7 +24,7 @@ else
 fi
 ./build/bin/vyx-demo-folder "$home"
 
-export VYX_SIM=1 VYX_HOME="$home"
+export VYX_SIM=card VYX_HOME="$home"
 if [ -n "${DISPLAY:-}" ]; then
   echo "vyx runs with its program folder $home"
   exec ./build/bin/vyx

@@ -2,7 +2,7 @@
 // notification area, turns the mouse on the icon into events, pops up its menu on a right
 // click, runs the menu's default item on a double click and can animate through a list of
 // icons. It talks to the desktop through the platform's TrayBackend (Qt's tray icon, or the
-// recording backend under the simulation switch), turning its icons into images and its
+// recording backend on the simulated machine), turning its icons into images and its
 // Windows-1251 hint into the tip on the way.
 //
 // A desktop without a notification area: the icon cannot be added, Added() stays false and

@@ -67,7 +67,7 @@ ClipboardBytes ClipboardPalette(const std::vector<uint32_t>& colors) {
 }
 
 Clipboard& Clipboard::current() {
-  if (SimulationEnabled()) return SimClipboard();
+  if (MachineSimulated()) return SimClipboard();
   return QtClipboard();
 }
 

@@ -46,7 +46,7 @@ public:
   // The bytes under the format; nothing when the clipboard holds none.
   virtual std::optional<ClipboardBytes> data(unsigned format) = 0;
 
-  // The simulated clipboard under the simulation switch, else the desktop's.
+  // The simulated clipboard on the simulated machine, else the desktop's.
   static Clipboard& current();
 };
 

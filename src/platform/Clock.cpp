@@ -8,8 +8,12 @@
 
 namespace platform {
 
+void StartClock() {
+  if (CardSimulated() && !MachineSimulated()) sim::Clock().setRealTime(true);
+}
+
 void SleepMs(uint32_t ms) {
-  if (SimulationEnabled()) {
+  if (MachineSimulated()) {
     sim::Clock().sleep(ms);
     return;
   }
@@ -17,13 +21,13 @@ void SleepMs(uint32_t ms) {
 }
 
 uint64_t MonotonicMs() {
-  if (SimulationEnabled()) return sim::Clock().monotonicMs();
+  if (MachineSimulated()) return sim::Clock().monotonicMs();
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 std::tm LocalTimeNow() {
-  std::time_t t = SimulationEnabled() ? sim::Clock().wallClock() : std::time(nullptr);
+  std::time_t t = MachineSimulated() ? sim::Clock().wallClock() : std::time(nullptr);
   std::tm out{};
   localtime_r(&t, &out);
   return out;

@@ -33,7 +33,7 @@ CompanionMessage DecodeCompanionMessage(const std::array<uint8_t, kCompanionReco
 }
 
 CompanionLink& CompanionLink::current() {
-  if (SimulationEnabled()) return SimCompanionLink();
+  if (MachineSimulated()) return SimCompanionLink();
   return SocketCompanionLink();
 }
 

@@ -34,7 +34,7 @@ public:
   // window (the companion is not running) or the message could not be handed over.
   virtual bool post(const std::string& windowName, const CompanionMessage& message) = 0;
 
-  // The simulated companion under the simulation switch, else local sockets.
+  // The simulated companion on the simulated machine, else local sockets.
   static CompanionLink& current();
 };
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 CursorVisibility& CursorVisibility::current() {
-  if (SimulationEnabled()) return SimCursorVisibility();
+  if (MachineSimulated()) return SimCursorVisibility();
   return QtCursorVisibility();
 }
 

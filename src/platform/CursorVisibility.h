@@ -11,7 +11,7 @@ public:
   // Returns the count afterwards. GUI thread only.
   virtual int showCursor(bool show) = 0;
 
-  // The simulated desktop under the simulation switch, else Qt's override cursor.
+  // The simulated desktop on the simulated machine, else Qt's override cursor.
   static CursorVisibility& current();
 };
 

@@ -105,7 +105,7 @@ bool DisplayMode::restore() {
 }
 
 DisplayMode& DisplayMode::current() {
-  if (SimulationEnabled()) return SimDisplayMode();
+  if (MachineSimulated()) return SimDisplayMode();
   return XrandrDisplayMode();
 }
 

@@ -39,7 +39,7 @@ public:
   // True while the display is in a mode the program set.
   bool modeChanged() const { return changed_; }
 
-  // The simulated desktop under the simulation switch, else XRandR.
+  // The simulated desktop on the simulated machine, else XRandR.
   static DisplayMode& current();
 
 protected:

@@ -7,7 +7,7 @@
 namespace platform {
 
 DisplayPower& DisplayPower::current() {
-  if (SimulationEnabled()) return SimDisplayPower();
+  if (MachineSimulated()) return SimDisplayPower();
   return X11DisplayPower();
 }
 

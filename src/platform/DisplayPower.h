@@ -8,7 +8,7 @@ public:
   virtual ~DisplayPower() = default;
   virtual void setMonitorPower(bool on) = 0;
 
-  // The simulated display under the simulation switch, else the X display's power management.
+  // The simulated display on the simulated machine, else the X display's power management.
   static DisplayPower& current();
 };
 

@@ -14,10 +14,15 @@ std::string withSlash(std::string path) {
 
 }  // namespace
 
-bool SimulationEnabled() {
+SimulationLevel CurrentSimulationLevel() {
   const char* v = std::getenv("VYX_SIM");
-  return v && *v && std::string(v) != "0";
+  if (!v || !*v || std::string(v) == "0") return SimulationLevel::kNone;
+  return std::string(v) == "card" ? SimulationLevel::kCard : SimulationLevel::kMachine;
 }
+
+bool CardSimulated() { return CurrentSimulationLevel() != SimulationLevel::kNone; }
+
+bool MachineSimulated() { return CurrentSimulationLevel() == SimulationLevel::kMachine; }
 
 std::string ExecutableFolder() {
   std::error_code ec;

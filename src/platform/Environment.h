@@ -5,8 +5,21 @@
 
 namespace platform {
 
-// True when VYX_SIM is set (and not "0"): every platform layer then uses its simulated backend.
-bool SimulationEnabled();
+// How much of the computer is simulated, from VYX_SIM:
+// - unset or "0": nothing; every layer uses this computer's real backend.
+// - "card": the card only. The Bt848 card (hardware I/O library, tuner, decoder, GPIO, remote
+//   receiver), its picture source and the card's sound path (mixer lines, wave input devices,
+//   wave input, the capture's sound feed) and its TV-standard path are simulated, since no real
+//   sound card can hear a simulated tuner. The clock, display, desktop, tray, registry, hot
+//   keys, clipboard, processes, locks, monitor power and shut-down are this computer's.
+// - any other value ("1"): the whole machine, time included; every test runs with it.
+enum class SimulationLevel { kNone, kCard, kMachine };
+SimulationLevel CurrentSimulationLevel();
+
+// The card and its sound path are simulated (VYX_SIM=card or the whole machine).
+bool CardSimulated();
+// The whole machine is simulated: every platform layer uses its simulated backend.
+bool MachineSimulated();
 
 // The folder of the running executable, with a trailing '/'. Libraries the program loads by
 // name at run time (the hardware I/O library) are looked up here.

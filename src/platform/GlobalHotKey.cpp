@@ -7,7 +7,7 @@
 namespace platform {
 
 GlobalHotKey& GlobalHotKey::current() {
-  if (SimulationEnabled()) return SimGlobalHotKey();
+  if (MachineSimulated()) return SimGlobalHotKey();
   return X11GlobalHotKey();
 }
 

@@ -24,7 +24,7 @@ public:
   virtual void release() = 0;
   virtual bool grabbed() const = 0;
 
-  // The simulated desktop under the simulation switch, else the X server.
+  // The simulated desktop on the simulated machine, else the X server.
   static GlobalHotKey& current();
 
 signals:

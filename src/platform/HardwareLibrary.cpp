@@ -18,7 +18,7 @@ constexpr const char kSimLibrary[] = "libhwiodrv-sim.so";
 std::string HardwareLibraryPath() {
   const char* chosen = std::getenv("VYX_HWIODRV");
   std::string name = chosen && *chosen ? chosen
-                     : SimulationEnabled() ? kSimLibrary
+                     : CardSimulated() ? kSimLibrary
                                            : kRealLibrary;
   if (name.find('/') != std::string::npos) return name;
   return ExecutableFolder() + name;

@@ -7,7 +7,7 @@
 namespace platform {
 
 InstallableDriverBackend& InstallableDriverBackend::current() {
-  if (SimulationEnabled()) return SimInstallableDriverBackend();
+  if (MachineSimulated()) return SimInstallableDriverBackend();
   return NoInstallableDriverBackend();
 }
 

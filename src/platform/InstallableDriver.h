@@ -24,7 +24,7 @@ public:
   // The driver, or null when no driver of that name exists.
   virtual std::unique_ptr<InstallableDriver> open(const std::string& name) = 0;
 
-  // The simulated machine's drivers under the simulation switch, else none at all.
+  // The simulated machine's drivers on the simulated machine, else none at all.
   static InstallableDriverBackend& current();
 };
 

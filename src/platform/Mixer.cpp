@@ -27,7 +27,7 @@ std::optional<MixerLine> MixerDevice::findSource(uint32_t destinationIndex,
 }
 
 MixerBackend& MixerBackend::current() {
-  if (SimulationEnabled()) return SimMixerBackend();
+  if (CardSimulated()) return SimMixerBackend();
   return AlsaMixerBackend();
 }
 

@@ -99,7 +99,7 @@ public:
   // Null when the device cannot be opened.
   virtual std::unique_ptr<MixerDevice> open(uint32_t index) = 0;
 
-  // The simulated mixer under the simulation switch, else the sound system's.
+  // The simulated mixer on the simulated machine, else the sound system's.
   static MixerBackend& current();
 };
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 NamedLockBackend& NamedLockBackend::current() {
-  if (SimulationEnabled()) return SimNamedLockBackend();
+  if (MachineSimulated()) return SimNamedLockBackend();
   return FileNamedLockBackend();
 }
 

@@ -36,7 +36,7 @@ public:
   // system refused).
   virtual std::unique_ptr<NamedLock> create(const std::string& name) = 0;
 
-  // The simulated session's locks under the simulation switch, else lock files.
+  // The simulated session's locks on the simulated machine, else lock files.
   static NamedLockBackend& current();
 };
 

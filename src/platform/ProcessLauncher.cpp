@@ -68,7 +68,7 @@ std::unique_ptr<LaunchedProcess> ProcessLauncher::start(const std::string& comma
 }
 
 ProcessLauncher& ProcessLauncher::current() {
-  if (SimulationEnabled()) return SimProcessLauncher();
+  if (MachineSimulated()) return SimProcessLauncher();
   return PosixProcessLauncher();
 }
 

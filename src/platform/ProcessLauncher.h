@@ -52,7 +52,7 @@ public:
   virtual std::unique_ptr<LaunchedProcess> start(const std::string& commandLine,
                                                  const std::string& workingDir = {});
 
-  // The simulated machine's programs under the simulation switch, else real processes.
+  // The simulated machine's programs on the simulated machine, else real processes.
   static ProcessLauncher& current();
 
 protected:

@@ -1,4 +1,4 @@
-// The recording tray backend (simulation switch): it keeps the icon's state and a log of every
+// The recording tray backend (the simulated machine): it keeps the icon's state and a log of every
 // request, can be told that the desktop has no notification area or that adding fails, and
 // lets tests click the icon.
 #pragma once

@@ -61,7 +61,7 @@ bool RegistryBackend::deleteKey(const std::string& path) {
 }
 
 RegistryBackend& RegistryBackend::current() {
-  if (SimulationEnabled()) return SimRegistryBackend();
+  if (MachineSimulated()) return SimRegistryBackend();
   return FileRegistryBackend();
 }
 

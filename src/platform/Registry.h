@@ -44,7 +44,7 @@ public:
   // when there was none), false for a path that names no key.
   bool deleteKey(const std::string& path);
 
-  // The simulated registry under the simulation switch, else the one in the user's files.
+  // The simulated registry on the simulated machine, else the one in the user's files.
   static RegistryBackend& current();
 
 protected:

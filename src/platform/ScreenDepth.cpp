@@ -32,7 +32,7 @@ ScreenDepth& QtScreenDepth() {
 }
 
 ScreenDepth& ScreenDepth::current() {
-  if (SimulationEnabled()) return SimScreenDepth();
+  if (MachineSimulated()) return SimScreenDepth();
   return QtScreenDepth();
 }
 

@@ -10,7 +10,7 @@ public:
   // 1, 4, 8, 16, 24 or 32; 0 when there is no screen to ask.
   virtual int bitsPerPixel() = 0;
 
-  // The simulated screen under the simulation switch, else the primary screen.
+  // The simulated screen on the simulated machine, else the primary screen.
   static ScreenDepth& current();
 };
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 Shell& Shell::current() {
-  if (SimulationEnabled()) return SimShellBackend();
+  if (MachineSimulated()) return SimShellBackend();
   return QtShell();
 }
 

@@ -123,7 +123,7 @@ public:
   // The special folder's path, or nothing when this desktop has no such folder.
   virtual std::optional<std::string> specialFolder(int csidl) = 0;
 
-  // The simulated shell under the simulation switch, else the desktop's.
+  // The simulated shell on the simulated machine, else the desktop's.
   static Shell& current();
 };
 

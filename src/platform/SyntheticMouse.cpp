@@ -7,7 +7,7 @@
 namespace platform {
 
 SyntheticMouse& SyntheticMouse::current() {
-  if (SimulationEnabled()) return SimSyntheticMouse();
+  if (MachineSimulated()) return SimSyntheticMouse();
   return XTestSyntheticMouse();
 }
 

@@ -30,7 +30,7 @@ public:
   // moving anything.
   virtual void nudge() = 0;
 
-  // The simulated desktop under the simulation switch, else the X server's test extension.
+  // The simulated desktop on the simulated machine, else the X server's test extension.
   static SyntheticMouse& current();
 };
 

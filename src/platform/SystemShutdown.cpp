@@ -7,7 +7,7 @@
 namespace platform {
 
 SystemShutdown& SystemShutdown::current() {
-  if (SimulationEnabled()) return SimSystemShutdown();
+  if (MachineSimulated()) return SimSystemShutdown();
   return LogindSystemShutdown();
 }
 

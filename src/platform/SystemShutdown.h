@@ -10,7 +10,7 @@ public:
   // running until the system ends it.
   virtual bool powerOff() = 0;
 
-  // The simulated machine (which never powers off) under the simulation switch, else logind.
+  // The simulated machine (which never powers off) on the simulated machine, else logind.
   static SystemShutdown& current();
 };
 

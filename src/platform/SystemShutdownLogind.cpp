@@ -23,7 +23,7 @@ bool callLogind() {
 class LogindShutdown : public SystemShutdown {
 public:
   bool powerOff() override {
-    if (SimulationEnabled()) return false;
+    if (MachineSimulated()) return false;
     if (callLogind()) return true;
     return QProcess::startDetached(QStringLiteral("systemctl"), {QStringLiteral("poweroff")});
   }

@@ -30,7 +30,7 @@ void TrayBackend::NotifyActivation(QSystemTrayIcon::ActivationReason reason) con
 }
 
 std::unique_ptr<TrayBackend> CreateTrayBackend() {
-  if (SimulationEnabled()) return std::make_unique<RecordingTrayBackend>();
+  if (MachineSimulated()) return std::make_unique<RecordingTrayBackend>();
   return CreateQtTrayBackend();
 }
 

@@ -1,7 +1,7 @@
 // The notification-area ("tray") icon as a platform facility: add, change and remove one icon
 // with a tip, pop up a menu, and report the mouse on the icon as tray callbacks (the callback
 // message with a mouse message as its parameter). CreateTrayBackend picks the Qt backend
-// (QSystemTrayIcon), or under the simulation switch the recording backend that tests read.
+// (QSystemTrayIcon), or on the simulated machine the recording backend that tests read.
 //
 // The seam speaks Qt's own types (images, points, keyboard modifiers, a QString tip): the
 // component above it turns its icons and Windows-1251 hint into these.
@@ -74,7 +74,7 @@ private:
   Callback callback_;
 };
 
-// The recording backend under the simulation switch, else the Qt backend.
+// The recording backend on the simulated machine, else the Qt backend.
 std::unique_ptr<TrayBackend> CreateTrayBackend();
 std::unique_ptr<TrayBackend> CreateQtTrayBackend();
 

@@ -26,7 +26,7 @@ uint64_t V4l2StandardOf(uint32_t analogMask) {
 }
 
 VideoStandardBackend& VideoStandardBackend::current() {
-  if (SimulationEnabled()) return SimVideoStandardBackend();
+  if (CardSimulated()) return SimVideoStandardBackend();
   return V4l2VideoStandardBackend();
 }
 

@@ -40,7 +40,7 @@ public:
   // (null when there is none). False only when the devices cannot be looked through at all.
   virtual bool bindFirstCaptureDevice(std::unique_ptr<CaptureDevice>& device) = 0;
 
-  // The simulated devices under the simulation switch, else V4L2's.
+  // The simulated devices with a simulated card, else V4L2's.
   static VideoStandardBackend& current();
 };
 

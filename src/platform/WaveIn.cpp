@@ -7,7 +7,7 @@
 namespace platform {
 
 std::unique_ptr<WaveIn> WaveIn::create() {
-  if (SimulationEnabled()) return CreateSimWaveIn();
+  if (CardSimulated()) return CreateSimWaveIn();
   return CreateAlsaWaveIn();
 }
 

@@ -50,7 +50,7 @@ public:
   // included, are handed over before it returns; none arrive afterwards. Harmless when closed.
   virtual void stop() = 0;
 
-  // The real backend, or the simulated one under the simulation switch.
+  // The real backend, or the simulated one with a simulated card.
   static std::unique_ptr<WaveIn> create();
 };
 

@@ -68,7 +68,8 @@ public:
     if (!open_) return kWaveInError;
     if (SimWaveInControl::current().startError != kWaveInOk)
       return SimWaveInControl::current().startError;
-    realTime_ = SimWaveInControl::current().realTimePacing;
+    // A clock that follows this computer's already runs in real time.
+    realTime_ = SimWaveInControl::current().realTimePacing && !sim::Clock().realTime();
     startMs_ = sim::Clock().monotonicMs();
     elapsed_.start();
     frames_ = 0;

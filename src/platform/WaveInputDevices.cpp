@@ -7,7 +7,7 @@
 namespace platform {
 
 WaveInputDevices& WaveInputDevices::current() {
-  if (SimulationEnabled()) return SimWaveInputDevices();
+  if (CardSimulated()) return SimWaveInputDevices();
   return AlsaWaveInputDevices();
 }
 

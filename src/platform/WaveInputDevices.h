@@ -17,7 +17,7 @@ public:
   // The name of the default device (number -1).
   virtual std::string defaultName() = 0;
 
-  // The simulated machine's answer under the simulation switch, else ALSA's.
+  // The simulated machine's answer with a simulated card, else ALSA's.
   static WaveInputDevices& current();
 };
 

@@ -52,7 +52,7 @@ extern bool& ScopeFrozen;
 // The sampler behind the CPU graph.
 extern std::unique_ptr<CPULoad>& CpuLoadMeter;
 
-// The local time now in seconds (simulated time under the simulation switch).
+// The local time now in seconds (simulated time on the simulated machine).
 int64_t CaptureNowSeconds();
 // The local date now.
 AlarmDate CaptureToday();

@@ -29,7 +29,7 @@ std::optional<std::string> desktopChooser(const OpenFileRequest& request) {
 }
 
 bool desktopOpener(const std::string& link) {
-  if (platform::SimulationEnabled()) {
+  if (platform::MachineSimulated()) {
     state.OpenedLinks.push_back(link);
     return true;
   }

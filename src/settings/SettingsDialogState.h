@@ -22,5 +22,5 @@ struct SettingsDialogState {
 
 // Closes the settings dialog if it is still open and gives every member its initial value.
 void ResetSettingsDialogState();
-// The links opened under the simulation switch.
+// The links opened on the simulated machine.
 const std::vector<std::string>& SimOpenedLinks();

@@ -44,5 +44,5 @@ using LinkOpener = std::function<bool(const std::string&)>;
 SettingsDialogHooks& DialogHooks();
 // The file chooser: the desktop's file dialog unless a test put another in place.
 OpenFileChooser& FileChooser();
-// The link opener: the desktop's, or under the simulation switch one that only records.
+// The link opener: the desktop's, or on the simulated machine one that only records.
 LinkOpener& OpenLink();

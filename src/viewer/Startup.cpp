@@ -192,6 +192,7 @@ int VyxMain(int argc, char** argv) {
   gui::VyxApplication app(argc, argv);
   // The switches are read from what follows the program's path, once Qt has taken its own.
   ProgramArguments.assign(argv + std::min(argc, 1), argv + argc);
+  platform::StartClock();
   // Links the icon clipboard unit: its start-up registers the clipboard format "Korvel Icon".
   clipicon::clipicon_dummy();
   InitMixerObjects();

@@ -55,6 +55,10 @@ void TvScreen::place(const QRect& rect, bool topmost) {
     setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
     if (wasVisible) show();
   }
+  // A geometry set now would end the state in Qt's books while the window manager keeps the
+  // window full screen; ending full screen would then change nothing, and the next start of
+  // full screen would take the whole screen for the window's normal rectangle.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   setGeometry(rect);
 }
 

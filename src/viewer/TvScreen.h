@@ -51,7 +51,9 @@ public:
 
   // The rectangle the window has when neither maximised nor full screen.
   QRect normalRect() const;
-  // Moves and sizes it without activating it, optionally kept above other windows.
+  // Moves and sizes it without activating it, optionally kept above other windows. A maximised
+  // or full-screen window keeps its place: the rectangle is the one it comes back to, which
+  // ending full screen applies.
   void place(const QRect& rect, bool topmost);
   // Takes another window style at once, keeping its rectangle.
   void restyle(uint32_t style, bool topmost);

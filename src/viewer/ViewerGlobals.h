@@ -75,6 +75,10 @@ extern bool& RolledUp;
 extern int32_t& ChannelBeforeInput;
 // The panel hidden by the user (its hide images); the tray's restore items clear it.
 extern bool& PanelHidden;
+// The missing tray icon has been reported on standard error (once per run).
+extern bool& MissingTrayReported;
+// Full screen's missing display mode has been reported on standard error (once per run).
+extern bool& FixedDisplayModeReported;
 // The thread that waits for the external capture program; one at a time, since the capture
 // button stays disabled while the program runs.
 extern std::thread& WaiterThread;

@@ -104,6 +104,8 @@ struct ViewerState {
   bool RolledUp = true;
   int32_t ChannelBeforeInput = 0;
   bool PanelHidden = false;
+  bool MissingTrayReported = false;
+  bool FixedDisplayModeReported = false;
   std::thread WaiterThread;
   int32_t ExternalSettleTicks = 0;
   bool SchedulerRefillPending = false;

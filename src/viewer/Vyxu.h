@@ -337,6 +337,10 @@ private:
   void toggleOption(QCheckBox* box, gui::TImage* glyph);
   void startExternalProgram();
   void externalSettleTick();
+  // Hides a window "to the tray", or minimises it where the tray icon cannot bring it back.
+  void hideToTray(QWidget* window);
+  // Says once on standard error that the tray icon cannot be shown, when it cannot.
+  void reportMissingTray();
 
 protected:
   bool event(QEvent* message) override;

@@ -80,7 +80,7 @@ void InstallCaptureLinks() {
   };
   CaptureLinks.openDocument = [](const std::string& path) {
     // The simulated machine opens nothing on the desktop.
-    if (platform::SimulationEnabled()) return true;
+    if (platform::MachineSimulated()) return true;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(path.c_str())));
   };
   CaptureLinks.saveFileName = saveFileName;

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QToolButton>
 
+#include <cstdio>
+
 #include "core/CMyMixer.h"
 #include "core/CardFunctions.h"
 #include "core/Channels.h"
@@ -22,6 +24,17 @@ constexpr uint8_t kFmRadio = 9;
 bool currentRowIsRadio() {
   return CurChannel >= 0 && CurChannel < kChannelRows &&
          ChannelTable[size_t(CurChannel)].System == kFmRadio;
+}
+
+// Once per run: a display without the mode (or without XRandR) keeps the desktop's resolution,
+// and full screen only fills the screen.
+void reportFixedDisplayMode() {
+  if (FixedDisplayModeReported) return;
+  FixedDisplayModeReported = true;
+  std::fprintf(stderr,
+               "vyx: the display cannot change to %d x %d (no such XRandR mode, or no XRandR): "
+               "full screen keeps the desktop's resolution\n",
+               FsWidth, FsHeight);
 }
 
 void hideCursor(bool hide) {
@@ -68,7 +81,8 @@ void modeChangeOn() {
   FsPanelLeft = Form1->x();
   FsPanelTop = Form1->y();
   if (TvScreenWindow) saveAndMaximise(TvScreenWindow);
-  platform::DisplayMode::current().setMode({FsWidth, FsHeight, DisplayRefresh});
+  if (!platform::DisplayMode::current().setMode({FsWidth, FsHeight, DisplayRefresh}))
+    reportFixedDisplayMode();
   if (TvScreenWindow) TvScreenWindow->setWindowState(Qt::WindowFullScreen);
   connectDriver();
   hideCursor(true);
@@ -100,11 +114,12 @@ void SetFullScreen(int on) {
 
   if (on) {
     // Where the display cannot change its mode, full screen only maximises the window.
-    FsModeSwitched =
-        DisplayWidth > FsWidth && platform::DisplayMode::current().modeChangePossible();
+    const bool lower = DisplayWidth > FsWidth;
+    FsModeSwitched = lower && platform::DisplayMode::current().modeChangePossible();
     if (FsModeSwitched) {
       modeChangeOn();
     } else {
+      if (lower) reportFixedDisplayMode();
       if (TvScreenWindow) saveAndMaximise(TvScreenWindow);
       hideCursor(true);
     }

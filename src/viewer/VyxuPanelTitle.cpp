@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "controls/Exgrad.h"
 #include "controls/Rxshell.h"
@@ -66,9 +67,30 @@ void TForm1::Gradient1MouseUp(gui::TMouseButton, gui::TShiftState, int, int) {
   TitleDragging = false;
 }
 
+// Only the tray icon's menu brings a hidden window back. Without it (a desktop with no
+// notification area) the window is minimised, so that the desktop's window list still reaches
+// it.
+void TForm1::hideToTray(QWidget* window) {
+  if (!window) return;
+  if (RxTrayIcon1->CanHideToTray()) {
+    window->hide();
+    return;
+  }
+  reportMissingTray();
+  window->showMinimized();
+}
+
+void TForm1::reportMissingTray() {
+  if (MissingTrayReported || RxTrayIcon1->CanHideToTray()) return;
+  MissingTrayReported = true;
+  std::fprintf(stderr,
+               "vyx: the tray icon cannot be shown (this desktop has no notification area): "
+               "windows hidden to the tray are minimised instead\n");
+}
+
 void TForm1::Image11Click() {
   PanelHidden = true;
-  hide();
+  hideToTray(this);
 }
 
 void TForm1::Image12Click() {
@@ -76,8 +98,8 @@ void TForm1::Image12Click() {
   RxTrayIcon1->SetActive(true);
   TvHiddenByUser = true;
   PanelHidden = true;
-  if (TvScreenWindow) TvScreenWindow->hide();
-  hide();
+  hideToTray(TvScreenWindow);
+  hideToTray(this);
 }
 
 void TForm1::Image13Click() { BYE(); }

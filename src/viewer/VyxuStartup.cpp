@@ -118,7 +118,7 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWindow
   LineMute->SetValue(0);
 
   // Started without the panel: only the TV window shows. Last, the audio plug-in.
-  if (Settings.HideCP) hide();
+  if (Settings.HideCP) hideToTray(this);
   LoadAudioDll();
 }
 
@@ -228,6 +228,7 @@ void TForm1::finishPanelState() {
   RolledUp = Settings.CBState != 0;
   ShowFullScreenMode();
   RxTrayIcon1->SetActive(true);
+  reportMissingTray();
   FillMenu();
   CheckBox4->setChecked(Settings.StayOnTop);
   RxSlider6->SetValue(RxSlider9->Value());

@@ -2,6 +2,8 @@
 // transfer and the tuner, decoder status, the PLL lock bit, GPIO pins and the audio switch.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
 #include "sim/SimClock.h"
@@ -227,6 +229,27 @@ TEST_F(CardTest, PllLockBitIsStickyUntilTheLockAndClearedByWritingZero) {
   card().write(kPllXci, 0);  // PLL off: nothing to be out of lock
   card().write(kDstatus, 0);
   EXPECT_FALSE(card().read(kDstatus) & kPlock);
+}
+
+// With only the card simulated, the card lives on this computer's clock: its PLL locks as real
+// time passes, sleeps wait (and are still logged), and the wall clock is the computer's.
+TEST_F(CardTest, OnThisComputersClockThePllLocksInRealTime) {
+  sim::Clock().setRealTime(true);
+  const std::time_t before = std::time(nullptr);
+  mapCard();
+  card().setPllLockMs(20);
+  card().write(kPllFLo, 0xF9);
+  card().write(kPllXci, 0x8E);
+  // A guard of ten seconds against a PLL that never locks, not a measurement.
+  for (int i = 0; i < 2000 && !card().pllLocked(); ++i) sim::Clock().sleep(5);
+  EXPECT_TRUE(card().pllLocked());
+  EXPECT_FALSE(sim::Log().only(Kind::Sleep).empty());
+  const std::time_t now = sim::Clock().wallClock();
+  EXPECT_GE(now, before);
+  EXPECT_LE(now, std::time(nullptr));
+
+  sim::Clock().reset();
+  EXPECT_FALSE(sim::Clock().realTime()) << "the simulated machine's reset brings simulated time";
 }
 
 TEST_F(CardTest, GpioPinsMixLatchAndInputsByOutputEnable) {

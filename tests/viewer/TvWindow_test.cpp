@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 #include <thread>
@@ -111,6 +112,33 @@ TEST_F(TvWindowTest, LowerResolutionChangesTheDisplayAndBack) {
   EXPECT_FALSE(TvScreenWindow->windowState() & Qt::WindowFullScreen);
 }
 
+// The window's state, as the window system is asked for it, follows each switch, and the
+// rectangle it comes back to stays the one it had, however often full screen is switched. (On
+// X11 a rectangle set on the full-screen window ended its state in Qt's books while the window
+// manager kept it full screen; the offscreen platform does not show that.)
+TEST_F(TvWindowTest, FullScreenSwitchedOftenComesBackToTheSameWindow) {
+  startWith("640x480");
+  Form1->Set34();  // the stored rectangle with its aspect, as every switch stores it
+  const QRect normal = TvScreenWindow->geometry();
+  for (int choice : {3, 5}) {  // 640 x 480, the desktop's size
+    Settings.FullScreen = choice;
+    ShowFullScreenMode();
+    for (int round = 1; round <= 3; ++round) {
+      SCOPED_TRACE("choice " + std::to_string(choice) + ", round " + std::to_string(round));
+      SetFullScreen(1);
+      EXPECT_TRUE(TvScreenWindow->windowHandle()->windowStates() & Qt::WindowFullScreen);
+      // What the scheduler's tick and the switch itself do while full screen is on.
+      Form1->Set34();
+      EXPECT_TRUE(TvScreenWindow->windowState() & Qt::WindowFullScreen);
+      SetFullScreen(0);
+      EXPECT_FALSE(TvScreenWindow->windowHandle()->windowStates() & Qt::WindowFullScreen);
+      EXPECT_EQ(TvScreenWindow->geometry(), normal);
+      EXPECT_EQ(QRect(Settings.TVposX, Settings.TVposY, Settings.TVsizeX, Settings.TVsizeY),
+                normal);
+    }
+  }
+}
+
 TEST_F(TvWindowTest, ModeIsRestoredEvenWhenTheChoiceChangedMeanwhile) {
   startWith("640x480");
   SetFullScreen(1);
@@ -121,14 +149,19 @@ TEST_F(TvWindowTest, ModeIsRestoredEvenWhenTheChoiceChangedMeanwhile) {
   EXPECT_EQ(sim::Desktop().currentMode(), (SimScreenMode{1024, 768, 60}));
 }
 
-TEST_F(TvWindowTest, WithoutModeChangesFullScreenOnlyMaximises) {
+TEST_F(TvWindowTest, WithoutModeChangesFullScreenOnlyMaximisesAndSaysSoOnce) {
   sim::Desktop().setModeChangePossible(false);
   startWith("640x480");
+  testing::internal::CaptureStderr();
   SetFullScreen(1);
   EXPECT_TRUE(modeSets().empty());
   EXPECT_TRUE(TvScreenWindow->windowState() & Qt::WindowFullScreen);
   SetFullScreen(0);
   EXPECT_FALSE(TvScreenWindow->windowState() & Qt::WindowFullScreen);
+  SetFullScreen(1);
+  SetFullScreen(0);
+  const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(said.count("the display cannot change to 640 x 480"), 1) << said.toStdString();
 }
 
 TEST_F(TvWindowTest, RadioChannelRefusesFullScreenButLeavesIt) {

@@ -66,7 +66,7 @@ void CaptureAudioFeedSim::deliver() {
 }
 
 std::unique_ptr<CaptureAudioFeed> CreateCaptureAudioFeed() {
-  if (SimulationEnabled()) return std::make_unique<CaptureAudioFeedSim>();
+  if (CardSimulated()) return std::make_unique<CaptureAudioFeedSim>();
   return std::make_unique<CaptureAudioFeedWaveIn>();
 }
 

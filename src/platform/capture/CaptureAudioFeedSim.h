@@ -31,8 +31,8 @@ private:
   std::vector<uint8_t> block_;
 };
 
-// The sound input a capture records from on this machine: the simulated one under the
-// simulation switch, else the default wave-input device.
+// The sound input a capture records from on this machine: the simulated card's sound with a
+// simulated card, else the default wave-input device.
 std::unique_ptr<CaptureAudioFeed> CreateCaptureAudioFeed();
 
 }  // namespace platform

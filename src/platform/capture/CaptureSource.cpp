@@ -22,7 +22,7 @@ void CaptureSource::setFactory(Factory f) { factory() = std::move(f); }
 
 std::unique_ptr<CaptureSource> CaptureSource::create() {
   if (factory()) return factory()();
-  if (SimulationEnabled()) return std::make_unique<CaptureSourceSim>();
+  if (CardSimulated()) return std::make_unique<CaptureSourceSim>();
   return std::make_unique<CaptureSourceV4l2>();
 }
 

@@ -1,6 +1,6 @@
 // Where the capture window's pictures come from: a capture driver, connected by index, that
 // streams frames at a chosen rate and hands each one over on the GUI thread. Two backends: the
-// simulated card's picture (under the simulation switch) and a V4L2 capture device.
+// simulated card's picture (with a simulated card) and a V4L2 capture device.
 #pragma once
 
 #include <QImage>
@@ -29,7 +29,7 @@ public:
 
   ~CaptureSource() override;
 
-  // The simulated card's picture under the simulation switch, else /dev/videoN; a factory set
+  // The simulated card's picture with a simulated card, else /dev/videoN; a factory set
   // with setFactory comes first.
   static std::unique_ptr<CaptureSource> create();
   // Puts another driver behind every capture window made from now on (a benchmark's stand-in
