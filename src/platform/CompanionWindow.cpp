@@ -7,7 +7,7 @@
 namespace platform {
 
 CompanionWindowBackend& CompanionWindowBackend::current() {
-  if (SimulationEnabled()) return SimCompanionWindows();
+  if (MachineSimulated()) return SimCompanionWindows();
   return SocketCompanionWindows();
 }
 
