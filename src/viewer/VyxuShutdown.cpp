@@ -5,6 +5,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "core/CMyMixer.h"
 #include "core/CardFunctions.h"
 #include "core/Channels.h"
@@ -14,7 +18,9 @@
 #include "platform/CompanionLink.h"
 #include "platform/CursorVisibility.h"
 #include "platform/DisplayMode.h"
+#include "platform/MessageBox.h"
 #include "platform/NamedLock.h"
+#include "platform/Profile.h"
 #include "platform/SystemShutdown.h"
 #include "recording/Capt.h"
 #include "viewer/ProcessExit.h"
@@ -28,6 +34,15 @@
 namespace {
 
 constexpr uint32_t kCompanionExitMessage = 0x471;
+constexpr const char* kNotSavedCaption = "Error";
+
+// The files the shut-down could not write, each with the reason; they keep what they held.
+void tellUnsavedFiles(const std::vector<platform::ProfileWriteFailures::Failure>& failures) {
+  if (failures.empty()) return;
+  std::string text = "These files could not be saved; they keep what they held before:\n";
+  for (const auto& f : failures) text += "\n" + f.file + ": " + std::strerror(f.error);
+  platform::ShowMessageBox(text, kNotSavedCaption, platform::kMbOk | platform::kMbIconStop);
+}
 
 // What the shut-down stores of the TV window and the panel. The window's rectangle is stored
 // only while there is a window to read it from; the start channel and the panel's place are
@@ -59,7 +74,9 @@ void TForm1::BYE() {
   if (TvScreenWindow) TvScreenWindow->stop();
   if (Form3 && !Form3->Button6->isEnabled()) Form3->Button7Click();
 
-  // What the next start needs: window places, start channel, settings and channel list.
+  // What the next start needs: window places, start channel, settings and channel list. A file
+  // that cannot be written is told once the desktop is back.
+  platform::ProfileWriteFailures unsaved;
   storeWindowState(*this);
   Settings.TaskBarButton = CheckBox9->isChecked();
   SaveSettings();
@@ -88,6 +105,7 @@ void TForm1::BYE() {
       ExitAlarmFired)
     ShutdownWindows();
   if (Settings.FullScreenMouseHide) platform::CursorVisibility::current().showCursor(true);
+  tellUnsavedFiles(unsaved.list());
   // The running lock is let go here, not by the destructors run at exit, whose order against
   // the platform's own objects is not ours to choose.
   RunningMutex.reset();

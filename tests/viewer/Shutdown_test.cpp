@@ -2,6 +2,11 @@
 // exit code it ends with.
 #include <QCheckBox>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "ProgramFixture.h"
 #include "core/CMyMixer.h"
 #include "core/Channels.h"
@@ -166,6 +171,30 @@ TEST_F(ShutdownTest, AShutDownThatChangedNothingWritesNoFile) {
   EXPECT_EQ(bye(), 0);
   for (size_t i = 0; i < std::size(files); ++i)
     EXPECT_EQ(renames[i]->count(files[i]), 0) << files[i] << " was written";
+}
+
+// A file the shut-down cannot write keeps what it held; the user is told which and why, and the
+// files that could be written are.
+TEST_F(ShutdownTest, AFileThatCannotBeSavedIsToldAndKeepsItsContents) {
+  writeSetting("CBposX", "11");
+  writeChannels({kOneStation, kFiveStation});
+  ASSERT_EQ(start(), 0);
+  const std::string before = folder_.read("settings.ini");
+  ASSERT_EQ(chmod(folder_.file("settings.ini").c_str(), 0444), 0);
+  CurChannel = 1;
+  Form1->move(210, 230);
+  boxes_->clear();
+
+  EXPECT_EQ(bye(), 0);
+  EXPECT_EQ(folder_.read("settings.ini"), before);
+  EXPECT_EQ(stored("channels.ini", "Common", "CurrentChannel"), "2");
+  ASSERT_EQ(boxes_->shown().size(), 1u);
+  const platform::MessageBoxRequest& box = boxes_->shown()[0];
+  EXPECT_NE(box.text.find(folder_.file("settings.ini") + ": " + std::strerror(EACCES)),
+            std::string::npos)
+      << box.text;
+  EXPECT_EQ(box.text.find("channels.ini"), std::string::npos) << box.text;
+  EXPECT_EQ(box.caption, "Error");
 }
 
 }  // namespace
