@@ -344,6 +344,7 @@ private:
 
 protected:
   bool event(QEvent* message) override;
+  void closeEvent(QCloseEvent* event) override;
 };
 
 // The main panel, null before it is created.

@@ -1,5 +1,6 @@
 // The orderly shut-down, switching the computer off, and the panel's destroy handler.
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +116,13 @@ void TForm1::BYE() {
 // The system's power-off; whether it was accepted is not looked at.
 void ShutdownWindows() {
   if (IsWinNT()) platform::SystemShutdown::current().powerOff();
+}
+
+// The window manager's close (Alt+F4) quits in order, as the quit image does. While a capture
+// finishes its file the panel stays; the program then ends by itself.
+void TForm1::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  BYE();
 }
 
 void TForm1::FormDestroy() {

@@ -1,6 +1,8 @@
 // The orderly shut-down: what it stores, what it restores, what it tells the companion, and the
 // exit code it ends with.
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
 
 #include <sys/stat.h>
 
@@ -171,6 +173,27 @@ TEST_F(ShutdownTest, AShutDownThatChangedNothingWritesNoFile) {
   EXPECT_EQ(bye(), 0);
   for (size_t i = 0; i < std::size(files); ++i)
     EXPECT_EQ(renames[i]->count(files[i]), 0) << files[i] << " was written";
+}
+
+// The window manager's close of the panel (Alt+F4) is the quit image: everything is stored and
+// the program ends with 0, instead of a hidden panel and a program running on.
+TEST_F(ShutdownTest, TheWindowManagersCloseOfThePanelQuitsInOrder) {
+  writeChannels({kOneStation, kFiveStation});
+  ASSERT_EQ(start(), 0);
+  CurChannel = 1;
+  Form1->move(120, 140);
+  int code = -1;
+  try {
+    // What the window manager's close request becomes (the exit is thrown through as few of
+    // Qt's frames as can be).
+    QCloseEvent close;
+    QCoreApplication::sendEvent(Form1, &close);
+  } catch (const viewer::ProcessExited& e) {
+    code = e.exitCode;
+  }
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(stored("channels.ini", "Common", "CurrentChannel"), "2");
+  EXPECT_EQ(stored("settings.ini", "Common", "CBposX"), "120");
 }
 
 // A file the shut-down cannot write keeps what it held; the user is told which and why, and the
