@@ -22,6 +22,7 @@
 #include "platform/MessageBox.h"
 #include "platform/NamedLock.h"
 #include "platform/Profile.h"
+#include "platform/TerminationSignals.h"
 #include "platform/WaveInputDevices.h"
 #include "recording/Capt.h"
 #include "settings/Custom.h"
@@ -200,6 +201,10 @@ int VyxMain(int argc, char** argv) {
   try {
     InstallFirstFrameNoticeFromEnvironment();
     if (int code = StartProgramPictureFirst()) return code;
+    // A kill, Ctrl+C or the end of the desktop session quits in order, as the quit image does.
+    platform::InstallTerminationSignals([] {
+      if (Form1) Form1->BYE();
+    });
     ScheduleScreenshotFromEnvironment();
     app.exec();
   } catch (...) {

@@ -37,6 +37,12 @@ namespace {
 constexpr uint32_t kCompanionExitMessage = 0x471;
 constexpr const char* kNotSavedCaption = "Error";
 
+// The scheduler's edits are stored when its window closes; one still open at the end is closed
+// the same way, so that they are not lost.
+void saveOpenSchedule() {
+  if (Form2 && Form2->isVisible()) Form2->SpeedButton1Click();
+}
+
 // The files the shut-down could not write, each with the reason; they keep what they held.
 void tellUnsavedFiles(const std::vector<platform::ProfileWriteFailures::Failure>& failures) {
   if (failures.empty()) return;
@@ -75,9 +81,10 @@ void TForm1::BYE() {
   if (TvScreenWindow) TvScreenWindow->stop();
   if (Form3 && !Form3->Button6->isEnabled()) Form3->Button7Click();
 
-  // What the next start needs: window places, start channel, settings and channel list. A file
-  // that cannot be written is told once the desktop is back.
+  // What the next start needs: window places, start channel, settings, channel list and the
+  // edits of an open scheduler. A file that cannot be written is told once the desktop is back.
   platform::ProfileWriteFailures unsaved;
+  saveOpenSchedule();
   storeWindowState(*this);
   Settings.TaskBarButton = CheckBox9->isChecked();
   SaveSettings();

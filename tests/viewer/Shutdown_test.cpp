@@ -1,6 +1,7 @@
 // The orderly shut-down: what it stores, what it restores, what it tells the companion, and the
 // exit code it ends with.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -194,6 +195,19 @@ TEST_F(ShutdownTest, TheWindowManagersCloseOfThePanelQuitsInOrder) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(stored("channels.ini", "Common", "CurrentChannel"), "2");
   EXPECT_EQ(stored("settings.ini", "Common", "CBposX"), "120");
+}
+
+// The scheduler's edits are stored when it closes; the shut-down closes an open one first.
+TEST_F(ShutdownTest, AnOpenSchedulersEditsAreSaved) {
+  writeChannels({kOneStation, kFiveStation});
+  ASSERT_EQ(start(), 0);
+  Form1->SpeedButton4Click();
+  Form2->Timer1Timer();
+  Form2->Row(3).ComboBox->setCurrentIndex(2);
+  Form2->Row(3).EveryDay->setChecked(true);
+  EXPECT_EQ(bye(), 0);
+  EXPECT_EQ(stored("schedule.ini", "Scheduler3", "Channel"), "2");
+  EXPECT_EQ(stored("schedule.ini", "Scheduler3", "EveryDay"), "1");
 }
 
 // A file the shut-down cannot write keeps what it held; the user is told which and why, and the
