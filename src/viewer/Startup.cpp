@@ -102,6 +102,7 @@ void createHiddenWindows() {
   ConnectSettingsDialog();
   new TForm7;
   new TForm8;
+  KeepWindowsAboveTv();
 }
 
 // The TV window's first picture goes on the screen before the hidden windows are built, which
