@@ -1,6 +1,7 @@
 // vyx-demo-folder DIR: prepares a program folder for a run on the simulated machine: a
 // settings.ini with every default and a channels.ini that lists the simulated stations (the
-// built-in lineup, or the file VYX_SIM_STATIONS names), the first TV station as start channel,
+// built-in lineup, or the file VYX_SIM_STATIONS names) with the values a scan gives the channels
+// it finds (the "AV" and "SVHS" rows too), the first TV station as start channel,
 // and the shipped skins and language files (SKINS and Languages beside this program) unless the
 // folder has its own.
 #include <cstdio>
@@ -15,17 +16,18 @@
 
 namespace {
 
-constexpr uint8_t kPictureDefault = 50;
-constexpr uint8_t kVolumeDefault = 30;
-
+// A channel as a frequency scan would have found it, with the values the scan gives.
 ChannelRecord channelOf(const std::string& name, double mhz, int standard) {
   ChannelRecord r{};
   r.Used = 1;
   r.Freq = float(mhz);
   r.System = uint8_t(standard);
   r.Name = name;
-  r.Volume = kVolumeDefault;
-  r.Brightness = r.Contrast = r.Hue = r.Saturation = kPictureDefault;
+  r.Volume = kScanChannelValues.Volume;
+  r.Brightness = kScanChannelValues.Brightness;
+  r.Contrast = kScanChannelValues.Contrast;
+  r.Hue = kScanChannelValues.Hue;
+  r.Saturation = kScanChannelValues.Saturation;
   return r;
 }
 

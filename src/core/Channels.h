@@ -27,6 +27,17 @@ constexpr int kMaxTunerChannels = 254;
 constexpr int kAvRow = 254;
 constexpr int kSvhsRow = 255;
 
+// The volume and picture values a frequency scan gives the channels it finds, unless the user
+// changes them in the scan dialog. Hue 100 leaves the colours as the station sends them.
+struct ScanChannelValues {
+  uint8_t Volume = 20;
+  uint8_t Brightness = 50;
+  uint8_t Contrast = 70;
+  uint8_t Hue = 100;
+  uint8_t Saturation = 70;
+};
+inline constexpr ScanChannelValues kScanChannelValues{};
+
 extern std::array<ChannelRecord, kChannelRows>& ChannelTable;
 extern int32_t& NumOfChannels; // tuner channels in rows 0..NumOfChannels-1
 extern int32_t& StartChannel;  // the row shown at start

@@ -18,13 +18,17 @@ std::vector<TTimer*>& runningTimers() {
 }
 
 // Whether `timer` still runs: a handler may have stopped or destroyed it.
-bool running(TTimer* timer) {
+bool running(const TTimer* timer) {
   const auto& all = runningTimers();
   return std::find(all.begin(), all.end(), timer) != all.end();
 }
 
 // Set while timers are fired: a handler that runs an event loop does not fire the rest early.
 bool firingDue = false;
+
+// The simulated clock of the tests (UseSimulatedTime).
+bool simulatedTime = false;
+std::chrono::steady_clock::time_point simulatedNow{};
 
 }  // namespace
 
@@ -49,9 +53,13 @@ void TTimer::tick() {
 }
 
 void TTimer::start() {
-  timer_.start();
-  due_ = Clock::now() + std::chrono::milliseconds(timer_.interval());
+  if (!simulatedTime) timer_.start();
+  due_ = now() + std::chrono::milliseconds(timer_.interval());
 }
+
+TTimer::Clock::time_point TTimer::now() { return simulatedTime ? simulatedNow : Clock::now(); }
+
+bool TTimer::Active() const { return running(this); }
 
 int TTimer::earlyMarginMs() const { return int(std::min<unsigned>(interval_ / 4, kMaxEarlyMs)); }
 
@@ -63,12 +71,37 @@ void TTimer::FireDue() {
   } firing;
   // One reading of the clock for all; the timers that are due are picked first, because
   // handlers may stop or destroy timers.
-  const auto now = Clock::now();
+  const auto at = now();
   std::vector<TTimer*> due;
   for (TTimer* t : runningTimers())
-    if (t->due_ - now <= std::chrono::milliseconds(t->earlyMarginMs())) due.push_back(t);
+    if (t->due_ - at <= std::chrono::milliseconds(t->earlyMarginMs())) due.push_back(t);
   for (TTimer* t : due)
     if (running(t)) t->tick();
+}
+
+void TTimer::UseSimulatedTime(bool on) {
+  if (on == simulatedTime) return;
+  simulatedTime = on;
+  for (TTimer* t : runningTimers()) {
+    t->timer_.stop();
+    t->start();
+  }
+}
+
+// The timer whose period ends first fires, as its system timer would, then the clock goes on.
+void TTimer::AdvanceSimulatedTime(unsigned ms) {
+  if (!simulatedTime) return;
+  const auto end = simulatedNow + std::chrono::milliseconds(ms);
+  for (;;) {
+    TTimer* next = nullptr;
+    for (TTimer* t : runningTimers())
+      if (t->due_ <= end && (!next || t->due_ < next->due_)) next = t;
+    if (!next) break;
+    simulatedNow = std::max(simulatedNow, next->due_);
+    next->tick();
+    FireDue();
+  }
+  simulatedNow = end;
 }
 
 void TTimer::RunBeforeNextTick(std::function<void()> action) { beforeNextTick = std::move(action); }

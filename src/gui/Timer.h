@@ -28,8 +28,8 @@ public:
   void SetInterval(unsigned interval);
   const std::function<void(TTimer*)>& OnTimer() const { return onTimer_; }
   void SetOnTimer(std::function<void(TTimer*)> handler);
-  // Whether the system timer is running now.
-  bool Active() const { return timer_.isActive(); }
+  // Whether the timer runs now (its system timer, or on the simulated clock).
+  bool Active() const;
 
   // Runs `action` once, just before the next handler of any TTimer is called (null: none). The
   // start-up uses it to finish building the windows before any timer's handler can reach them.
@@ -43,9 +43,17 @@ public:
   // a timer's handler runs (a handler's nested event loop fires the timers itself).
   static void FireDue();
 
+  // Tests: the timers run on a simulated clock. While it is on no system timer runs; each running
+  // timer's period starts again when it is switched on or off. AdvanceSimulatedTime moves the
+  // clock by `ms` and fires, in the order of their times, the timers whose periods end on the
+  // way, each with the others due then (FireDue's rule).
+  static void UseSimulatedTime(bool on);
+  static void AdvanceSimulatedTime(unsigned ms);
+
 private:
   using Clock = std::chrono::steady_clock;
 
+  static Clock::time_point now();
   void updateTimer();
   // Starts the system timer's period and notes when it ends.
   void start();

@@ -9,32 +9,39 @@
 #include "platform/DisplayModeSim.h"
 #include "platform/DisplayModeXrandr.h"
 #include "platform/Environment.h"
+#include "platform/TerminationSignals.h"
 
 namespace platform {
 
 // The emergency restore. One display mode can be armed at a time (there is one display). Arming
-// registers an exit handler once and installs handlers for the fatal signals; disarming puts the
-// previous signal handlers back.
+// registers an exit handler once, installs handlers for the faults (SIGSEGV, SIGABRT) and hands
+// the restore to the termination signals' owner (TerminationSignals), which runs it when SIGTERM,
+// SIGINT or SIGHUP must end the program before its orderly shut-down could; disarming puts the
+// previous fault handlers back and takes the restore back.
 //
 // In a signal handler the restore is best effort: the backend acts through a display connection
 // of its own, opened before arming and used by nothing else, so the interrupted code cannot hold
 // it; Xlib may still take a global lock or allocate. An alarm set first ends the process if the
 // restore hangs. Then the signal goes on to the handler that was there before us (or the
-// default action): a signal sent by someone is raised again; a fault is left to happen again
-// when the handler returns, with its true details.
+// default action): a signal raised by the program is raised again; a fault is left to happen
+// again when the handler returns, with its true details.
 class EmergencyRestore {
 public:
   static void arm(DisplayMode* mode) {
     if (!exitHandlerRegistered_) exitHandlerRegistered_ = std::atexit(onExit) == 0;
-    if (armed_.exchange(mode) == nullptr) installHandlers();
+    if (armed_.exchange(mode) != nullptr) return;
+    installHandlers();
+    SetTerminationEmergency(restoreWithinLimit);
   }
 
   static void disarm() {
-    if (armed_.exchange(nullptr) != nullptr) removeHandlers();
+    if (armed_.exchange(nullptr) == nullptr) return;
+    SetTerminationEmergency(nullptr);
+    removeHandlers();
   }
 
 private:
-  static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGSEGV, SIGABRT};
+  static constexpr int kSignals[] = {SIGSEGV, SIGABRT};
   static constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
   static constexpr unsigned kHangLimitSeconds = 3;
 
@@ -44,17 +51,22 @@ private:
 
   static void onExit() { run(); }
 
-  static void onSignal(int sig, siginfo_t* info, void*) {
+  // Inside a signal handler: an alarm ends the process should the restore hang.
+  static void restoreWithinLimit() noexcept {
     struct sigaction alarmDefault {};
     alarmDefault.sa_handler = SIG_DFL;
     sigaction(SIGALRM, &alarmDefault, nullptr);
     unsigned pendingAlarm = alarm(kHangLimitSeconds);
     run();
     alarm(pendingAlarm);
+  }
+
+  static void onSignal(int sig, siginfo_t* info, void*) {
+    restoreWithinLimit();
     for (int i = 0; i < kSignalCount; ++i)
       if (kSignals[i] == sig) sigaction(sig, &previous_[i], nullptr);
-    // A fault comes back by itself when the faulting instruction runs again; any other signal
-    // (sent, or from the terminal) must be raised again. It stays blocked until we return.
+    // A fault comes back by itself when the faulting instruction runs again; an abort must be
+    // raised again. It stays blocked until we return.
     bool fault = sig == SIGSEGV && info != nullptr && info->si_code > 0;
     if (!fault) raise(sig);
   }

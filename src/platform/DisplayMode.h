@@ -3,8 +3,9 @@
 //
 // A mode the program set must not outlive the program. From the first successful change until
 // the display is back in the mode it had before (by restore(), or by setMode() to that mode), an
-// emergency restore is armed: it puts the display back when the process ends by exit() or by one
-// of SIGTERM, SIGINT, SIGSEGV and SIGABRT. See DisplayMode.cpp for how.
+// emergency restore is armed: it puts the display back when the process ends by exit(), by a
+// fault (SIGSEGV, SIGABRT), or by SIGTERM, SIGINT or SIGHUP before the orderly shut-down could
+// answer them (TerminationSignals.h). See DisplayMode.cpp for how.
 #pragma once
 
 #include <optional>

@@ -88,11 +88,14 @@ CachedFile& load(const std::string& path) {
   return *slot;
 }
 
+ProfileWriteFailures* collecting = nullptr;
+
 // A save that failed changed nothing: the cache forgets the writes, so the next read sees the
 // file as it still is on disk, and one line on standard error says which file and why.
 bool failed(const std::string& path, int error) {
   cache().erase(path);
   std::fprintf(stderr, "vyx: %s was not saved: %s\n", path.c_str(), std::strerror(error));
+  ProfileWriteFailures::Note(path, error);
   return false;
 }
 
@@ -207,6 +210,17 @@ bool ProfileWriteBatch::flush() {
   }
   for (const auto& [path, writes] : files) ok = store(path, writes, true) && ok;
   return ok;
+}
+
+ProfileWriteFailures::ProfileWriteFailures() : outer_(std::exchange(collecting, this)) {}
+
+ProfileWriteFailures::~ProfileWriteFailures() { collecting = outer_; }
+
+void ProfileWriteFailures::Note(const std::string& file, int error) {
+  if (!collecting) return;
+  for (const Failure& f : collecting->failures_)
+    if (f.file == file) return;
+  collecting->failures_.push_back({file, error});
 }
 
 ProfileReadBatch::ProfileReadBatch() {

@@ -60,6 +60,30 @@ public:
   bool flush();
 };
 
+// While a ProfileWriteFailures lives, every file that a write or a batch could not store is also
+// noted here, with the reason (an errno value), so that the caller can tell the user. A file is
+// noted once, at its first failure.
+class ProfileWriteFailures {
+public:
+  struct Failure {
+    std::string file;
+    int error = 0;
+  };
+
+  ProfileWriteFailures();
+  ~ProfileWriteFailures();
+  ProfileWriteFailures(const ProfileWriteFailures&) = delete;
+  ProfileWriteFailures& operator=(const ProfileWriteFailures&) = delete;
+
+  const std::vector<Failure>& list() const { return failures_; }
+  // What the profile functions call at a failure: notes it in the innermost living collector.
+  static void Note(const std::string& file, int error);
+
+private:
+  std::vector<Failure> failures_;
+  ProfileWriteFailures* outer_;
+};
+
 // For fuzzing and tests only: with false, writes no longer sync the file and its folder to disk
 // (still atomic for every reader, but a power cut may lose them).
 void SetProfileSync(bool sync);

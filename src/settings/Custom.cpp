@@ -149,9 +149,10 @@ void TForm7::FormShow() {
   if (DialogHooks().removeKeyboardHook) DialogHooks().removeKeyboardHook();
 }
 
-// The hot keys work again, with or without a TV window.
+// The hot keys work again, with or without a TV window, and the keyboard is the program's.
 void TForm7::FormHide() {
   if (DialogHooks().installKeyboardHook) DialogHooks().installKeyboardHook();
+  if (DialogHooks().returnKeyboard) DialogHooks().returnKeyboard();
 }
 
 void TForm7::fitToContents() { gui::FitOnScreen(this, true, kClientSize); }

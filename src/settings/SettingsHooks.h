@@ -15,6 +15,7 @@ struct SettingsDialogHooks {
   std::function<void()> set34;            // the TV window's rectangle stored and re-placed
   std::function<void()> applySaturation;  // the panel's saturation applied again
   std::function<void()> showMainPanel;
+  std::function<void()> returnKeyboard;   // the program's shown windows take the keyboard back
   std::function<void(const std::string&)> setMainCaption;
   // The TV window: whether one exists, its capture driver reconnected to index, its window
   // style changed at once (the stored rectangle kept), destroyed with its driver disconnected,

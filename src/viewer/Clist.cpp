@@ -79,7 +79,7 @@ void TForm6::Button11Click() {
 void TForm6::FormHide() {
   gui::ScopedFlag hiding(hiding_);
   Button10Click();
-  if (Form1) Form1->show();
+  ReturnToPanel();
   Button6->setEnabled(true);
   Button10->setEnabled(true);
   Button11Click();

@@ -17,7 +17,9 @@ struct NewRowDefaults {
   std::string name;          // the default name (TForm4 Edit4)
   uint32_t system = 6;       // the standard (TForm4 ComboBox1's index)
   // volume, brightness, contrast, hue, saturation (TForm4 ScrollBar1..ScrollBar5)
-  std::array<int32_t, 5> values{20, 50, 70, 100, 70};
+  std::array<int32_t, 5> values{kScanChannelValues.Volume, kScanChannelValues.Brightness,
+                                kScanChannelValues.Contrast, kScanChannelValues.Hue,
+                                kScanChannelValues.Saturation};
   std::string lowerLimit = "40";  // the scan's lower limit text (TForm4 Edit1)
 };
 

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "core/Channels.h"
 #include "core/HardwareTables.h"
 #include "gui/CustomEdit.h"
 #include "viewer/LayoutHelpers.h"
@@ -100,11 +101,16 @@ void TForm4::createDefaults() {
     int position;
   };
   const Row rows[] = {
-      {&Label7, "Label7", "Уровень звука по умолчанию", &ScrollBar1, "ScrollBar1", 20},
-      {&Label8, "Label8", "Яркость по умолчанию", &ScrollBar2, "ScrollBar2", 50},
-      {&Label9, "Label9", "Контрастность по умолчанию", &ScrollBar3, "ScrollBar3", 70},
-      {&Label10, "Label10", "Теплота по умолчанию", &ScrollBar4, "ScrollBar4", 100},
-      {&Label11, "Label11", "Цветность по умолчанию", &ScrollBar5, "ScrollBar5", 70},
+      {&Label7, "Label7", "Уровень звука по умолчанию", &ScrollBar1, "ScrollBar1",
+       kScanChannelValues.Volume},
+      {&Label8, "Label8", "Яркость по умолчанию", &ScrollBar2, "ScrollBar2",
+       kScanChannelValues.Brightness},
+      {&Label9, "Label9", "Контрастность по умолчанию", &ScrollBar3, "ScrollBar3",
+       kScanChannelValues.Contrast},
+      {&Label10, "Label10", "Теплота по умолчанию", &ScrollBar4, "ScrollBar4",
+       kScanChannelValues.Hue},
+      {&Label11, "Label11", "Цветность по умолчанию", &ScrollBar5, "ScrollBar5",
+       kScanChannelValues.Saturation},
   };
   int top = kDefaultsTop;
   for (const Row& r : rows) {

@@ -67,8 +67,7 @@ void toggleMouseMode() {
   if (!Settings.OSDEnabled) return;
   Form1->Label2->SetCaption(MouseMode ? "Mouse mode on" : "Mouse mode off");
   RepaintOsd(true);
-  Form1->Timer6.SetInterval(Settings.OSDDelay);
-  Form1->Timer6.SetEnabled(true);
+  RestartOsdTimer(Form1->Timer6);
 }
 
 struct DigitKey {

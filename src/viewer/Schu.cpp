@@ -106,7 +106,7 @@ void TForm2::storeAndClose() {
   SchedulerRefillPending = false;
   RehookRequest = true;
   hide();
-  if (Form1) Form1->show();
+  ReturnToPanel();
 }
 
 void TForm2::Panel3Click() { storeAndClose(); }

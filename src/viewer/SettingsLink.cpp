@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "gui/Cp1251.h"
+#include "settings/Custom.h"
 #include "settings/SettingsHooks.h"
 #include "viewer/KeyboardHook.h"
 #include "viewer/TvScreen.h"
@@ -30,8 +31,15 @@ void reconnectDriver(int driver) {
   TvScreenWindow->driverConnect(driver);
 }
 
+// The restyled window is mapped again, which puts it on top of its layer; the dialog the user
+// is working in stays in front of it, with the keyboard.
 void restyleTvWindow(uint32_t style) {
-  if (TvScreenWindow) TvScreenWindow->restyle(style, Settings.StayOnTop);
+  if (!TvScreenWindow) return;
+  TvScreenWindow->restyle(style, Settings.StayOnTop);
+  if (Form7 && Form7->isVisible()) {
+    Form7->raise();
+    Form7->activateWindow();
+  }
 }
 
 }  // namespace
@@ -41,7 +49,8 @@ void ConnectSettingsDialog() {
   hooks.reSet = [] { if (Form1) Form1->ReSet(); };
   hooks.set34 = [] { if (Form1) Form1->Set34(); };
   hooks.applySaturation = [] { if (Form1) Form1->RxSlider5Change(); };
-  hooks.showMainPanel = [] { if (Form1) Form1->show(); };
+  hooks.showMainPanel = ReturnToPanel;
+  hooks.returnKeyboard = GiveKeyboardToProgram;
   hooks.setMainCaption = [](const std::string& caption) {
     if (Form1) Form1->setWindowTitle(gui::FromCp1251(caption));
   };

@@ -22,6 +22,7 @@
 #include "platform/MessageBox.h"
 #include "platform/NamedLock.h"
 #include "platform/Profile.h"
+#include "platform/TerminationSignals.h"
 #include "platform/WaveInputDevices.h"
 #include "recording/Capt.h"
 #include "settings/Custom.h"
@@ -101,6 +102,7 @@ void createHiddenWindows() {
   ConnectSettingsDialog();
   new TForm7;
   new TForm8;
+  KeepWindowsAboveTv();
 }
 
 // The TV window's first picture goes on the screen before the hidden windows are built, which
@@ -200,6 +202,10 @@ int VyxMain(int argc, char** argv) {
   try {
     InstallFirstFrameNoticeFromEnvironment();
     if (int code = StartProgramPictureFirst()) return code;
+    // A kill, Ctrl+C or the end of the desktop session quits in order, as the quit image does.
+    platform::InstallTerminationSignals([] {
+      if (Form1) Form1->BYE();
+    });
     ScheduleScreenshotFromEnvironment();
     app.exec();
   } catch (...) {

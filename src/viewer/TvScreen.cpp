@@ -10,7 +10,12 @@ TvWindowLook TvWindowLookOf(uint32_t style) {
     if (style & kWsSysMenu) look.flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style & kWsMinimizeBox) look.flags |= Qt::WindowMinimizeButtonHint;
     if (style & kWsMaximizeBox) look.flags |= Qt::WindowMaximizeButtonHint;
-  } else if (!(style & kWsThickFrame)) {
+  } else if (style & kWsThickFrame) {
+    // A sizing frame without a caption. An X11 window manager draws no frame for a window that
+    // asks for none of its title bar (Qt has no border-only frame): the window gets the desktop's
+    // whole frame, title bar included, without its buttons.
+    look.flags |= Qt::WindowTitleHint;
+  } else {
     // Neither caption nor sizing frame: a bare picture that the TV window procedure moves.
     look.flags |= Qt::FramelessWindowHint;
   }

@@ -17,6 +17,12 @@ void RebuildTvWindow();
 void DestroyTvWindow();
 // Asks the TV window and one OSD window (when they exist) to repaint.
 void RepaintOsd(bool channelWindow);
+namespace gui {
+class TTimer;
+}
+// Starts an OSD text's clearing timer for OSDDelay from now: a new text, or a new value of the
+// same slider, keeps the text its whole delay after the last change.
+void RestartOsdTimer(gui::TTimer& timer);
 
 // The start-up exchange with the installable driver Lr25.dll, when it exists: a query that fills
 // a 16-byte block, then the block sent back with its second word set to 1.

@@ -344,6 +344,7 @@ private:
 
 protected:
   bool event(QEvent* message) override;
+  void closeEvent(QCloseEvent* event) override;
 };
 
 // The main panel, null before it is created.
@@ -375,6 +376,17 @@ std::string LineVolumeText(int v);
 // What the manual frequency entry reads: the longest decimal number at the start of the text,
 // 0 when there is none.
 double LeadingNumber(const std::string& text);
+
+// The scheduler, capture window, channel list and settings dialog take the stay-on-top option's
+// layer, so that they open above the TV window and the panel (VyxuPanelOptions.cpp).
+void KeepWindowsAboveTv();
+
+// After a window of the program closes (scheduler, capture window, channel list, settings) the
+// keyboard comes back to the program, so that the hot keys work at once: ReturnToPanel shows the
+// panel and gives it the keyboard; GiveKeyboardToProgram gives it to the panel, or while that is
+// hidden to the TV window (VyxuPanelTools.cpp).
+void ReturnToPanel();
+void GiveKeyboardToProgram();
 
 // Full screen (VyxuFullScreen.cpp).
 void SetFullScreen(int on);

@@ -45,9 +45,7 @@ void InstallCaptureLinks() {
     Form1->RxSlider9->SetValue(value);
     if (!Form1->isVisible()) Form1->RxSlider9Change();
   };
-  CaptureLinks.showPanel = [] {
-    if (Form1) Form1->show();
-  };
+  CaptureLinks.showPanel = ReturnToPanel;
   CaptureLinks.channelStep = [](bool up) {
     if (Form1) Form1->UpDown1Click(up ? gui::btNext : gui::btPrev);
   };

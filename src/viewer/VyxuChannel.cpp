@@ -88,8 +88,7 @@ void TForm1::ReSet() {
   RxSlider1->SetValue(r.Volume);
   if (Settings.OSDEnabled) {
     RepaintOsd(true);
-    Timer6.SetInterval(Settings.OSDDelay);
-    Timer6.SetEnabled(true);
+    RestartOsdTimer(Timer6);
   }
   if (Settings.PLL < kPllLeftAlone && CardDevice) CardDevice->SetPLL(Settings.PLL);
 }

@@ -13,7 +13,11 @@
 #include "core/Settings.h"
 #include "gui/Image.h"
 #include "gui/UpDown.h"
+#include "recording/Capt.h"
+#include "settings/Custom.h"
+#include "viewer/Clist.h"
 #include "viewer/LayoutHelpers.h"
+#include "viewer/Schu.h"
 #include "viewer/TvScreen.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
@@ -101,6 +105,16 @@ void TForm1::CheckBox4Click() {
   setTopmost(TvScreenWindow, topmost);
   setTopmost(this, topmost);
   Settings.StayOnTop = topmost ? 1 : 0;
+  KeepWindowsAboveTv();
+}
+
+// The windows the panel opens stand in the layer of the TV window and the panel: in a lower one
+// they would open under them (on Windows they are owned by the topmost application window and
+// stand above it). Where the option is off all are in the normal layer.
+void KeepWindowsAboveTv() {
+  const bool topmost = Settings.StayOnTop != 0;
+  for (QWidget* window : std::initializer_list<QWidget*>{Form2, Form3, Form6, Form7})
+    setTopmost(window, topmost);
 }
 
 void TForm1::CheckBox5Click() {

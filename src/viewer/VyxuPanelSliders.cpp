@@ -57,8 +57,7 @@ void TForm1::showOsdValue(const std::string& text, bool busyMatters) {
   if (!Settings.OSDEnabled || (busyMatters && ReSetBusy)) return;
   Label3->SetCaption(text);
   RepaintOsd(false);
-  Timer7.SetInterval(Settings.OSDDelay);
-  Timer7.SetEnabled(true);
+  RestartOsdTimer(Timer7);
 }
 
 // ReSet never moves the master slider, so its text shows whenever it moves.

@@ -29,6 +29,14 @@ constexpr uint32_t kPreviewPauseMs = 40;
 constexpr unsigned kSettleIntervalMs = 1000;
 constexpr int kSettleApplications = 2;
 
+// A window the panel opens comes to the front with the keyboard. With the stay-on-top option it
+// stands in the topmost layer with the TV window and the panel (PanelOptions), above them.
+void showInFront(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 // Command lines are stored as Windows-1251 bytes; programs are named in the system's encoding.
 std::string systemCommandLine(const std::string& stored) {
   return gui::FromCp1251(stored).toLocal8Bit().toStdString();
@@ -51,7 +59,7 @@ void TForm1::attachToolHandlers() {
 
 // The scheduler asks for the keyboard hook again when it closes.
 void TForm1::SpeedButton4Click() {
-  if (Form2) Form2->show();
+  if (Form2) showInFront(Form2);
   hide();
   RemoveKeyboardHook();
   SchedulerRefillPending = true;
@@ -66,7 +74,7 @@ void TForm1::SpeedButton3Click() {
   if (!Form3) return;
   Form3->move((DisplayWidth - Form3->width()) / 2,
               DisplayHeight - Form3->height() - kCaptureWindowMargin);
-  Form3->show();
+  showInFront(Form3);
   hide();
   CaptureFormShown = true;
 }
@@ -107,7 +115,7 @@ void TForm1::SpeedButton2Click() {
   InputRowStash = {ChannelTable[kAvRow], ChannelTable[kSvhsRow]};
   Form6->Button7Click();
   Form6->SetGridRow(CurChannel + 1);
-  Form6->show();
+  showInFront(Form6);
   hide();
   platform::SleepMs(kPreviewPauseMs);
   Form6->StringGrid1Click();
@@ -122,10 +130,29 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton5Click() {
-  if (Form7) Form7->show();
+  if (Form7) showInFront(Form7);
 }
 
 // Started and left alone: neither a failure nor the program's end is looked at.
 void TForm1::SpeedButton6Click() {
   platform::ProcessLauncher::current().start(systemCommandLine(Settings.TeletextSoftName));
+}
+
+void ReturnToPanel() {
+  if (!Form1) return;
+  Form1->show();
+  GiveKeyboardToProgram();
+}
+
+// The window manager may hand the focus to another program's window when one of ours closes;
+// the hot keys would then be dead until the user clicked one of ours.
+void GiveKeyboardToProgram() {
+  QWidget* window = nullptr;
+  if (Form1 && Form1->isVisible())
+    window = Form1;
+  else if (TvScreenWindow && TvScreenWindow->isVisible())
+    window = TvScreenWindow;
+  if (!window) return;
+  window->raise();
+  window->activateWindow();
 }

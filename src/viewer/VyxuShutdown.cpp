@@ -1,9 +1,14 @@
 // The orderly shut-down, switching the computer off, and the panel's destroy handler.
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/CMyMixer.h"
 #include "core/CardFunctions.h"
@@ -14,7 +19,9 @@
 #include "platform/CompanionLink.h"
 #include "platform/CursorVisibility.h"
 #include "platform/DisplayMode.h"
+#include "platform/MessageBox.h"
 #include "platform/NamedLock.h"
+#include "platform/Profile.h"
 #include "platform/SystemShutdown.h"
 #include "recording/Capt.h"
 #include "viewer/ProcessExit.h"
@@ -28,6 +35,21 @@
 namespace {
 
 constexpr uint32_t kCompanionExitMessage = 0x471;
+constexpr const char* kNotSavedCaption = "Error";
+
+// The scheduler's edits are stored when its window closes; one still open at the end is closed
+// the same way, so that they are not lost.
+void saveOpenSchedule() {
+  if (Form2 && Form2->isVisible()) Form2->SpeedButton1Click();
+}
+
+// The files the shut-down could not write, each with the reason; they keep what they held.
+void tellUnsavedFiles(const std::vector<platform::ProfileWriteFailures::Failure>& failures) {
+  if (failures.empty()) return;
+  std::string text = "These files could not be saved; they keep what they held before:\n";
+  for (const auto& f : failures) text += "\n" + f.file + ": " + std::strerror(f.error);
+  platform::ShowMessageBox(text, kNotSavedCaption, platform::kMbOk | platform::kMbIconStop);
+}
 
 // What the shut-down stores of the TV window and the panel. The window's rectangle is stored
 // only while there is a window to read it from; the start channel and the panel's place are
@@ -59,7 +81,10 @@ void TForm1::BYE() {
   if (TvScreenWindow) TvScreenWindow->stop();
   if (Form3 && !Form3->Button6->isEnabled()) Form3->Button7Click();
 
-  // What the next start needs: window places, start channel, settings and channel list.
+  // What the next start needs: window places, start channel, settings, channel list and the
+  // edits of an open scheduler. A file that cannot be written is told once the desktop is back.
+  platform::ProfileWriteFailures unsaved;
+  saveOpenSchedule();
   storeWindowState(*this);
   Settings.TaskBarButton = CheckBox9->isChecked();
   SaveSettings();
@@ -88,6 +113,7 @@ void TForm1::BYE() {
       ExitAlarmFired)
     ShutdownWindows();
   if (Settings.FullScreenMouseHide) platform::CursorVisibility::current().showCursor(true);
+  tellUnsavedFiles(unsaved.list());
   // The running lock is let go here, not by the destructors run at exit, whose order against
   // the platform's own objects is not ours to choose.
   RunningMutex.reset();
@@ -97,6 +123,13 @@ void TForm1::BYE() {
 // The system's power-off; whether it was accepted is not looked at.
 void ShutdownWindows() {
   if (IsWinNT()) platform::SystemShutdown::current().powerOff();
+}
+
+// The window manager's close (Alt+F4) quits in order, as the quit image does. While a capture
+// finishes its file the panel stays; the program then ends by itself.
+void TForm1::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  BYE();
 }
 
 void TForm1::FormDestroy() {

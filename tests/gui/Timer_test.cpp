@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -151,4 +152,33 @@ TEST(Timer, FireDueFiresOnlyTimersNearlyDueAndStartsTheirPeriodAgain) {
   // Whichever of the two came first, the one destroyed fired at most before it went.
   EXPECT_LE(firedDestroyed, 1);
   EXPECT_FALSE(destroyed);
+}
+
+// On the simulated clock timers fire only as the clock is moved, in the order of their times;
+// a period started again (Enabled off and on) counts from that moment.
+TEST(Timer, OnTheSimulatedClockTimersFireInTheOrderOfTheirTimes) {
+  TTimer::UseSimulatedTime(true);
+  std::vector<std::string> calls;
+  TTimer fast, slow;
+  fast.SetInterval(30);
+  slow.SetInterval(50);
+  fast.SetOnTimer([&](TTimer*) { calls.push_back("fast"); });
+  slow.SetOnTimer([&](TTimer*) { calls.push_back("slow"); });
+  runUntil([] { return false; }, 100);
+  EXPECT_TRUE(calls.empty()) << "no system timer runs";
+  TTimer::AdvanceSimulatedTime(100);
+  EXPECT_EQ(calls, (std::vector<std::string>{"fast", "slow", "fast", "fast", "slow"}));
+
+  fast.SetEnabled(false);
+  TTimer::AdvanceSimulatedTime(30);  // 10 ms left of slow's period
+  slow.SetEnabled(false);
+  slow.SetEnabled(true);
+  calls.clear();
+  TTimer::AdvanceSimulatedTime(49);
+  EXPECT_TRUE(calls.empty());
+  TTimer::AdvanceSimulatedTime(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"slow"}));
+  fast.SetEnabled(true);
+  TTimer::UseSimulatedTime(false);
+  EXPECT_TRUE(fast.Active()) << "back on the system's timers";
 }

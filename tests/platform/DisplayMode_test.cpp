@@ -119,7 +119,7 @@ enum class Before {
   OwnTermHandler,
   IgnoreInt
 };
-enum class End { Term, Int, Abort, Fault, Exit };
+enum class End { Term, Int, Hup, Abort, Fault, Exit };
 
 void before(Before what) {
   DisplayMode& modes = DisplayMode::current();
@@ -138,6 +138,7 @@ void before(Before what) {
   switch (how) {
     case End::Term: raise(SIGTERM); break;
     case End::Int: raise(SIGINT); break;
+    case End::Hup: raise(SIGHUP); break;
     case End::Abort: abort();
     case End::Fault: *reinterpret_cast<volatile int*>(gNowhere) = 1; break;
     case End::Exit: std::exit(3);
@@ -156,6 +157,7 @@ struct EmergencyCase {
 const EmergencyCase kEmergencies[] = {
     {"SIGTERM", Before::Change, End::Term, bySignal(SIGTERM), true},
     {"SIGINT", Before::Change, End::Int, bySignal(SIGINT), true},
+    {"SIGHUP", Before::Change, End::Hup, bySignal(SIGHUP), true},
     {"abort", Before::Change, End::Abort, bySignal(SIGABRT), true},
     {"fault", Before::Change, End::Fault, byFault(), true},
     {"exit", Before::Change, End::Exit, byExit(3), true},

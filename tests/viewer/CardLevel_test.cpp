@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+
+#include <cstring>
 
 #include <ctime>
 #include <string>
@@ -137,6 +140,43 @@ TEST_F(CardLevelTest, TheTrayIsTheDesktopsAndWithoutOneNothingIsHiddenForGood) {
   EXPECT_TRUE(hidden.out.contains("screenshot: ")) << hidden.out.toStdString()
                                                    << hidden.err.toStdString();
   EXPECT_FALSE(QImage(shot).isNull());
+}
+
+// A kill, Ctrl+C or the end of the desktop session ends the program in order: what the session
+// changed is in the files, the open scheduler's edit too, and the exit code is 0.
+TEST_F(CardLevelTest, ASignalToEndSavesTheSession) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    folder_.write("channels.ini",
+                  "[Common]\nCurrentChannel=1\nNumOfChannels=2\n"
+                  "[TVCnl1]\nFreq=49.75\nSystem=SECAM\nName=Sim One\n"
+                  "[TVCnl2]\nFreq=191.25\nSystem=SECAM\nName=Sim Five\n");
+    folder_.write("settings.ini", "[Common]\n");
+    folder_.write("schedule.ini", "");
+    QProcess child;
+    child.setProcessEnvironment(environment("session"));
+    child.start(VYX_CARD_PROBE, QStringList{});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray out;
+    // A guard against a program that never gets ready, not a measurement.
+    for (int i = 0; i < 120 && !out.contains("probe: ready"); ++i) {
+      child.waitForReadyRead(1000);
+      out += child.readAllStandardOutput();
+    }
+    ASSERT_TRUE(out.contains("probe: ready")) << out.toStdString();
+    ::kill(pid_t(child.processId()), sig);
+    ASSERT_TRUE(child.waitForFinished(120000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    EXPECT_TRUE(folder_.read("settings.ini").find("CBposX=321") != std::string::npos);
+    EXPECT_TRUE(folder_.read("settings.ini").find("CBposY=234") != std::string::npos);
+    EXPECT_TRUE(folder_.read("channels.ini").find("CurrentChannel=2") != std::string::npos);
+    const std::string schedule = folder_.read("schedule.ini");
+    const size_t entry = schedule.find("[Scheduler2]");
+    ASSERT_NE(entry, std::string::npos) << schedule;
+    const std::string second = schedule.substr(entry, schedule.find("[Scheduler3]") - entry);
+    EXPECT_NE(second.find("EveryDay=1"), std::string::npos) << schedule;
+  }
 }
 
 }  // namespace

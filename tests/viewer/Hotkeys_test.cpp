@@ -17,6 +17,7 @@
 #include "core/CBT848.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "gui/Timer.h"
 #include "recording/Capt.h"
 #include "viewer/KeyboardHook.h"
 #include "viewer/TvScreen.h"
@@ -334,6 +335,37 @@ TEST_F(HotkeysTest, KeysInAMessageBoxAreItsOwn) {
   box.hide();
   tap(Qt::Key_Up);
   EXPECT_EQ(CurChannel, 1);
+}
+
+// Five presses 0.15 s apart, on the timers' simulated clock: each OSD text stays its whole
+// delay after the last press, however long it has been shown already (it went 0.9 s after it).
+TEST_F(HotkeysTest, AnOsdTextStaysItsDelayAfterTheLastChange) {
+  startWithChannels(4, 1);
+  Settings.OSDDelay = 1500;
+  struct SimulatedTimers {
+    SimulatedTimers() { gui::TTimer::UseSimulatedTime(true); }
+    ~SimulatedTimers() { gui::TTimer::UseSimulatedTime(false); }
+  } simulated;
+  struct Case {
+    const char* what;
+    int key;
+    TLabel* text;
+  } cases[] = {{"Insert: the value text", Qt::Key_Insert, Form1->Label3},
+               {"Up: the channel name", Qt::Key_Up, Form1->Label2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < 5; ++i) {
+      if (i > 0) gui::TTimer::AdvanceSimulatedTime(150);
+      tap(c.key);
+    }
+    const std::string shown = c.text->Caption();
+    ASSERT_FALSE(shown.empty());
+    // A timer may fire up to kMaxEarlyMs early, with another one's wake-up.
+    gui::TTimer::AdvanceSimulatedTime(1500 - gui::TTimer::kMaxEarlyMs - 1);
+    EXPECT_EQ(c.text->Caption(), shown);
+    gui::TTimer::AdvanceSimulatedTime(gui::TTimer::kMaxEarlyMs + 1);
+    EXPECT_EQ(c.text->Caption(), "");
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QToolButton>
+#include <QWindow>
 
 #include <thread>
 
@@ -78,6 +80,44 @@ TEST_F(PanelTest, WindowButtonsOpenTheirWindowsInsteadOfThePanel) {
   Form1->SpeedButton5Click();
   EXPECT_TRUE(Form7->isVisible());
   EXPECT_TRUE(Form1->isVisible()) << "the settings dialog leaves the panel";
+}
+
+// The windows the panel opens stand in the stay-on-top layer of the TV window and the panel,
+// open with the keyboard, and give it back to the panel when they close (the hot keys were dead
+// after the scheduler's Ok until the panel was clicked).
+TEST_F(PanelTest, ToolWindowsOpenAboveTheTvWindowAndGiveTheKeyboardBack) {
+  startWithChannels(3);
+  struct Tool {
+    const char* name;
+    void (TForm1::*open)();
+    QWidget* (*window)();
+    void (*close)();
+  };
+  const Tool tools[] = {
+      {"scheduler", &TForm1::SpeedButton4Click, []() -> QWidget* { return Form2; },
+       [] { Form2->SpeedButton1Click(); }},
+      {"capture", &TForm1::SpeedButton3Click, []() -> QWidget* { return Form3; },
+       [] { Form3->Panel4Click(); }},
+      {"channel list", &TForm1::SpeedButton2Click, []() -> QWidget* { return Form6; },
+       [] { Form6->Panel4Click(); }},
+      {"settings", &TForm1::SpeedButton5Click, []() -> QWidget* { return Form7; },
+       [] { Form7->SpeedButton3Click(); }},
+  };
+  for (const Tool& t : tools) {
+    SCOPED_TRACE(t.name);
+    EXPECT_TRUE(t.window()->windowFlags() & Qt::WindowStaysOnTopHint);
+    (Form1->*t.open)();
+    processEvents();
+    ASSERT_TRUE(t.window()->isVisible());
+    EXPECT_EQ(QGuiApplication::focusWindow(), t.window()->windowHandle());
+    t.close();
+    processEvents();
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(QGuiApplication::focusWindow(), Form1->windowHandle());
+  }
+  Form1->CheckBox4->setChecked(false);
+  for (const Tool& t : tools)
+    EXPECT_FALSE(t.window()->windowFlags() & Qt::WindowStaysOnTopHint) << t.name;
 }
 
 // The capture window's source-line list re-opens the four line controls on the chosen line of

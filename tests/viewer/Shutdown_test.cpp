@@ -1,6 +1,14 @@
 // The orderly shut-down: what it stores, what it restores, what it tells the companion, and the
 // exit code it ends with.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "ProgramFixture.h"
 #include "core/CMyMixer.h"
@@ -166,6 +174,64 @@ TEST_F(ShutdownTest, AShutDownThatChangedNothingWritesNoFile) {
   EXPECT_EQ(bye(), 0);
   for (size_t i = 0; i < std::size(files); ++i)
     EXPECT_EQ(renames[i]->count(files[i]), 0) << files[i] << " was written";
+}
+
+// The window manager's close of the panel (Alt+F4) is the quit image: everything is stored and
+// the program ends with 0, instead of a hidden panel and a program running on.
+TEST_F(ShutdownTest, TheWindowManagersCloseOfThePanelQuitsInOrder) {
+  writeChannels({kOneStation, kFiveStation});
+  ASSERT_EQ(start(), 0);
+  CurChannel = 1;
+  Form1->move(120, 140);
+  int code = -1;
+  try {
+    // What the window manager's close request becomes (the exit is thrown through as few of
+    // Qt's frames as can be).
+    QCloseEvent close;
+    QCoreApplication::sendEvent(Form1, &close);
+  } catch (const viewer::ProcessExited& e) {
+    code = e.exitCode;
+  }
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(stored("channels.ini", "Common", "CurrentChannel"), "2");
+  EXPECT_EQ(stored("settings.ini", "Common", "CBposX"), "120");
+}
+
+// The scheduler's edits are stored when it closes; the shut-down closes an open one first.
+TEST_F(ShutdownTest, AnOpenSchedulersEditsAreSaved) {
+  writeChannels({kOneStation, kFiveStation});
+  ASSERT_EQ(start(), 0);
+  Form1->SpeedButton4Click();
+  Form2->Timer1Timer();
+  Form2->Row(3).ComboBox->setCurrentIndex(2);
+  Form2->Row(3).EveryDay->setChecked(true);
+  EXPECT_EQ(bye(), 0);
+  EXPECT_EQ(stored("schedule.ini", "Scheduler3", "Channel"), "2");
+  EXPECT_EQ(stored("schedule.ini", "Scheduler3", "EveryDay"), "1");
+}
+
+// A file the shut-down cannot write keeps what it held; the user is told which and why, and the
+// files that could be written are.
+TEST_F(ShutdownTest, AFileThatCannotBeSavedIsToldAndKeepsItsContents) {
+  writeSetting("CBposX", "11");
+  writeChannels({kOneStation, kFiveStation});
+  ASSERT_EQ(start(), 0);
+  const std::string before = folder_.read("settings.ini");
+  ASSERT_EQ(chmod(folder_.file("settings.ini").c_str(), 0444), 0);
+  CurChannel = 1;
+  Form1->move(210, 230);
+  boxes_->clear();
+
+  EXPECT_EQ(bye(), 0);
+  EXPECT_EQ(folder_.read("settings.ini"), before);
+  EXPECT_EQ(stored("channels.ini", "Common", "CurrentChannel"), "2");
+  ASSERT_EQ(boxes_->shown().size(), 1u);
+  const platform::MessageBoxRequest& box = boxes_->shown()[0];
+  EXPECT_NE(box.text.find(folder_.file("settings.ini") + ": " + std::strerror(EACCES)),
+            std::string::npos)
+      << box.text;
+  EXPECT_EQ(box.text.find("channels.ini"), std::string::npos) << box.text;
+  EXPECT_EQ(box.caption, "Error");
 }
 
 }  // namespace

@@ -19,8 +19,11 @@ TEST(TvWindowLook, StylesMapToWindowFlags) {
   EXPECT_TRUE(framed.flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(framed.flags & Qt::WindowMaximizeButtonHint);
 
+  // "Framed window": without a title the window manager would draw no frame at all.
   const TvWindowLook sizing = TvWindowLookOf(kWsPopup | kWsThickFrame);
   EXPECT_FALSE(sizing.flags & Qt::FramelessWindowHint) << "a sizing frame is kept";
+  EXPECT_TRUE(sizing.flags & Qt::WindowTitleHint) << "a frame the window manager draws";
+  EXPECT_FALSE(sizing.flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(sizing.visible);
 
   EXPECT_TRUE(TvWindowLookOf(kWsPopup | kWsDisabled).disabled);

@@ -9,7 +9,11 @@
 //   clock    a time-named snapshot, then, once the program's clock shows the next second,
 //            another one
 //   tray     which tray backend the panel's icon uses
+//   session  a session's changes (the next channel, the panel moved to 321,234, the scheduler
+//            open with entry 2 made every-day), then "probe: ready"; the program runs on until
+//            the test ends it
 #include <QApplication>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QMenu>
 #include <QTimer>
@@ -29,6 +33,7 @@
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
 #include "recording/CaptInternal.h"
+#include "viewer/Schu.h"
 #include "viewer/Snapshot.h"
 #include "viewer/Startup.h"
 #include "viewer/TvScreen.h"
@@ -108,6 +113,15 @@ void runTray() {
   Form1->BYE();
 }
 
+void runSession() {
+  Form1->UpDown1Click(gui::btNext);
+  Form1->move(321, 234);
+  Form1->SpeedButton4Click();
+  Form2->Timer1Timer();
+  Form2->Row(2).EveryDay->setChecked(true);
+  say("ready");
+}
+
 void runProbe() {
   if (!Form1) {
     say("no panel");
@@ -119,6 +133,7 @@ void runProbe() {
   if (probe == "store") return runStore();
   if (probe == "read") return runRead();
   if (probe == "tray") return runTray();
+  if (probe == "session") return runSession();
   say("unknown probe '" + probe + "'");
   Form1->BYE();
 }
