@@ -109,6 +109,8 @@ void TForm3::construct() {
   CheckBox17Click();
 
   TempWaveFileName = WavTempFileNameFor(WavFileName);
+  // A recording the last run never finished (it was killed) is kept as a WAV file.
+  RecoverLeftoverWav();
   CheckBox13->setChecked(Settings.FileIncrementVideo != 0);
   CheckBox14->setChecked(Settings.FileIncrementAudio != 0);
   ComboBox3->setCurrentIndex(2);
