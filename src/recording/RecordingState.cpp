@@ -46,6 +46,7 @@ uint32_t& WavSamplesHeld = state.WavSamplesHeld;
 std::string& WavFailure = state.WavFailure;
 bool& WavWriteFailed = state.WavWriteFailed;
 bool& WavStopping = state.WavStopping;
+WavFileIo& PosixWavFiles = state.PosixWavFiles;
 WavFileIo*& WavFileSeam = state.WavFileSeam;
 std::vector<uint8_t>& ChooserWavFormat = state.ChooserWavFormat;
 WavFormatChooser& FormatChooser = state.FormatChooser;

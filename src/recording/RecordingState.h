@@ -67,7 +67,8 @@ struct RecordingState {
   bool WavWriteFailed = false;
   // A stop is writing the file: the last block's handler must not stop it again.
   bool WavStopping = false;
-  // A test's stand-in for the WAV recorder's file operations (WavFileIo.cpp).
+  // The WAV recorder's file operations, and a test's stand-in for them (WavFileIo.cpp).
+  WavFileIo PosixWavFiles;
   WavFileIo* WavFileSeam = nullptr;
   // The format dialog's own block, kept between calls (empty until its first use).
   std::vector<uint8_t> ChooserWavFormat;

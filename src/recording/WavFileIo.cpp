@@ -30,11 +30,7 @@ int WavFileIo::rename(const std::string& from, const std::string& to, bool repla
 
 int WavFileIo::unlink(const std::string& path) { return ::unlink(path.c_str()); }
 
-WavFileIo& WavFileIo::current() {
-  // The POSIX operations hold no state: one constant instance serves every caller.
-  static const WavFileIo posix;
-  return WavFileSeam ? *WavFileSeam : const_cast<WavFileIo&>(posix);
-}
+WavFileIo& WavFileIo::current() { return WavFileSeam ? *WavFileSeam : PosixWavFiles; }
 
 size_t WriteFully(WavFileIo& io, int fd, const void* data, size_t size) {
   const auto* bytes = static_cast<const uint8_t*>(data);

@@ -27,8 +27,9 @@ public:
   static WavFileIo& current();
 };
 
-// The operations a test installed; null: the POSIX calls.
+// The operations a test installed; null: the POSIX calls (PosixWavFiles).
 extern WavFileIo*& WavFileSeam;
+extern WavFileIo& PosixWavFiles;
 
 // Writes all of `size` bytes, again after an interrupted or short write; returns the bytes
 // written before a failure (errno says why).
