@@ -114,6 +114,8 @@ TEST_F(CaptAudioTest, ARecordingAKilledProgramLeftIsKeptWhenTheWindowIsMadeAgain
     out.write(reinterpret_cast<const char*>(leftover.data()), std::streamsize(leftover.size()));
   }
   make();
+  EXPECT_TRUE(boxes.shown().empty()) << "not before the start-up is over";
+  processEvents();
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, "A WAV recording that did not end was found in " +
                                        file("tempwave.tmp") + " and kept as " +
