@@ -24,17 +24,50 @@ inline std::vector<uint8_t> FileBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The offered format with this tag, rate, channels and (MPEG layer-3) byte rate; empty when the
-// installed codecs do not offer it.
-inline std::vector<uint8_t> OfferedWavFormat(uint16_t tag, uint32_t rate, uint16_t channels,
-                                             uint32_t avgBytes = 0) {
-  for (const std::vector<uint8_t>& block : OfferedWavFormats()) {
+// The block among `blocks` with this tag, rate, channels and (MPEG layer-3) byte rate; empty
+// when there is none.
+inline std::vector<uint8_t> FindWavFormat(const std::vector<std::vector<uint8_t>>& blocks,
+                                          uint16_t tag, uint32_t rate, uint16_t channels,
+                                          uint32_t avgBytes = 0) {
+  for (const std::vector<uint8_t>& block : blocks) {
     const WaveFormatFields f = ReadWaveFormat(block);
     if (f.formatTag == tag && f.samplesPerSec == rate && f.channels == channels &&
         (avgBytes == 0 || f.avgBytesPerSec == avgBytes))
       return block;
   }
   return {};
+}
+
+// The offered format of that kind: empty when the installed codecs do not offer it.
+inline std::vector<uint8_t> OfferedWavFormat(uint16_t tag, uint32_t rate, uint16_t channels,
+                                             uint32_t avgBytes = 0) {
+  return FindWavFormat(OfferedWavFormats(), tag, rate, channels, avgBytes);
+}
+
+// A format to record in, with its name for messages.
+struct RecordedFormat {
+  std::vector<uint8_t> block;
+  std::string name;
+};
+
+// PCM and a format of each codec the installed libavcodec has: IMA ADPCM, A-law, mu-law, MPEG
+// layer-3 (MPEG-1 and MPEG-2 rates).
+inline std::vector<RecordedFormat> RecordedFormats() {
+  const std::vector<uint8_t> blocks[] = {
+      WaveFormatBlock(DefaultWaveFormat(), kWaveFormatFieldsSize),
+      OfferedWavFormat(kWaveFormatImaAdpcm, 22050, 2),
+      OfferedWavFormat(kWaveFormatALaw, 8000, 1),
+      OfferedWavFormat(kWaveFormatMuLaw, 44100, 2),
+      OfferedWavFormat(kWaveFormatMpegLayer3, 44100, 2, 16000),
+      OfferedWavFormat(kWaveFormatMpegLayer3, 22050, 1, 4000),
+  };
+  std::vector<RecordedFormat> formats;
+  for (const std::vector<uint8_t>& block : blocks) {
+    if (block.empty()) continue;  // a codec this libavcodec lacks
+    formats.push_back({block, WaveFormatTagName(ReadWaveFormat(block).formatTag) + " " +
+                                  WaveFormatAttributes(block)});
+  }
+  return formats;
 }
 
 // Checks the file at `path` and returns the sample frames it holds (-1 when it is not valid).

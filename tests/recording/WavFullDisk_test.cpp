@@ -21,29 +21,6 @@
 namespace recording_test {
 namespace {
 
-struct Format {
-  std::vector<uint8_t> block;
-  std::string name;
-};
-
-std::vector<Format> RecordedFormats() {
-  const std::vector<uint8_t> blocks[] = {
-      WaveFormatBlock(DefaultWaveFormat(), kWaveFormatFieldsSize),
-      OfferedWavFormat(kWaveFormatImaAdpcm, 22050, 2),
-      OfferedWavFormat(kWaveFormatALaw, 8000, 1),
-      OfferedWavFormat(kWaveFormatMuLaw, 44100, 2),
-      OfferedWavFormat(kWaveFormatMpegLayer3, 44100, 2, 16000),
-      OfferedWavFormat(kWaveFormatMpegLayer3, 22050, 1, 4000),
-  };
-  std::vector<Format> formats;
-  for (const std::vector<uint8_t>& block : blocks) {
-    if (block.empty()) continue;  // a codec this libavcodec lacks
-    formats.push_back({block, WaveFormatTagName(ReadWaveFormat(block).formatTag) + " " +
-                                  WaveFormatAttributes(block)});
-  }
-  return formats;
-}
-
 class WavFullDiskTest : public WavRecorderTest {
 protected:
   void SetUp() override {
@@ -55,7 +32,7 @@ protected:
   std::string otherDisk() const { return folder.file("usb"); }
 
   // Starts a recording in `format`, in a fresh state.
-  void startIn(const Format& format, bool noRiffHeader) {
+  void startIn(const RecordedFormat& format, bool noRiffHeader) {
     ResetRecordingState();
     WavFileSeam = &disks;  // the reset let go of it
     boxes.clear();
@@ -94,7 +71,7 @@ protected:
 };
 
 TEST_F(WavFullDiskTest, TheTemporaryFilesDiskFillsWhileRecording) {
-  for (const Format& format : RecordedFormats())
+  for (const RecordedFormat& format : RecordedFormats())
     for (const bool noRiffHeader : {false, true}) {
       const std::string what = format.name + (noRiffHeader ? ", no RIFF header" : "");
       // Room for a second and a half: the disk fills in the middle of the second block.
@@ -117,7 +94,7 @@ TEST_F(WavFullDiskTest, TheTemporaryFilesDiskFillsWhileRecording) {
 
 TEST_F(WavFullDiskTest, AWavFileOnAnotherFullDiskLeavesTheWholeRecordingBesideTheTemporaryFile) {
   disks.ownFileSystem(otherDisk());
-  for (const Format& format : RecordedFormats())
+  for (const RecordedFormat& format : RecordedFormats())
     for (const bool noRiffHeader : {false, true}) {
       const std::string what = format.name + (noRiffHeader ? ", no RIFF header" : "");
       const WaveFormatFields f = ReadWaveFormat(format.block);
@@ -142,7 +119,7 @@ TEST_F(WavFullDiskTest, AWavFileOnAnotherFullDiskLeavesTheWholeRecordingBesideTh
 
 TEST_F(WavFullDiskTest, AWavFileOnAnotherDiskWithRoomIsCopiedInTheShapeAskedForAtStop) {
   disks.ownFileSystem(otherDisk());
-  for (const Format& format : RecordedFormats())
+  for (const RecordedFormat& format : RecordedFormats())
     // A start without a header and a stop with one, and the other way round, as when the box
     // "no RIFF header" changes during the recording; and as it started.
     for (const bool startBare : {false, true})

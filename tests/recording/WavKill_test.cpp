@@ -167,19 +167,11 @@ protected:
 };
 
 TEST_F(WavKillTest, TheNextStartKeepsTheRecordingAsFarAsItsLastWholeBlock) {
-  const std::vector<uint8_t> formats[] = {
-      WaveFormatBlock(DefaultWaveFormat(), kWaveFormatFieldsSize),
-      OfferedWavFormat(kWaveFormatImaAdpcm, 22050, 2),
-      OfferedWavFormat(kWaveFormatALaw, 8000, 1),
-      OfferedWavFormat(kWaveFormatMuLaw, 44100, 2),
-      OfferedWavFormat(kWaveFormatMpegLayer3, 44100, 2, 16000),
-  };
-  for (std::vector<uint8_t> format : formats) {
-    if (format.empty()) continue;  // a codec this libavcodec lacks
+  for (const RecordedFormat& recorded : RecordedFormats()) {
+    std::vector<uint8_t> format = recorded.block;
     format.resize(MaxWavFormatSize);
     for (const Moment moment : {Moment::AfterBlock, Moment::BeforeHeader, Moment::InSound}) {
-      const std::string what = WaveFormatTagName(ReadWaveFormat(format).formatTag) + " " +
-                               WaveFormatAttributes(format) + ", killed " + MomentName(moment);
+      const std::string what = recorded.name + ", killed " + MomentName(moment);
       const Reached reached = recordAndKill(format, false, moment, 3);
       ASSERT_GT(reached.bytes, 0u) << what;
       // The next start.
