@@ -1,5 +1,6 @@
 // Fuzzes what the WAV recorder reads from outside: a stored format block ("Audio Format A"), its
-// match against the described compressed formats and its name, and RIFF/WAVE files read back.
+// match against the described compressed formats and its name, RIFF/WAVE files read back, and
+// the header of a temporary file a recording left behind.
 // Any bytes must be judged without fault, and what is accepted must be consistent.
 #include <algorithm>
 #include <cstddef>
@@ -41,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (const auto wave = ReadRiffWave(bytes)) {
     if (!ValidWaveFormatBlock(wave->format)) std::abort();
     if (wave->format.size() + wave->data.size() > size) std::abort();
+  }
+
+  // The header of a file a recording left behind: every part it names lies inside what was read.
+  if (const auto layout = ReadRiffWaveLayout(bytes)) {
+    if (!ValidWaveFormatBlock(layout->format) || layout->dataOffset > size) std::abort();
+    if (layout->factSamples && layout->factOffset + 4 > layout->dataOffset) std::abort();
   }
   return 0;
 }

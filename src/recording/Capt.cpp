@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -109,6 +110,9 @@ void TForm3::construct() {
   CheckBox17Click();
 
   TempWaveFileName = WavTempFileNameFor(WavFileName);
+  // A recording the last run never finished (it was killed) is kept as a WAV file, once the
+  // start-up is over: its box comes over the finished windows.
+  QTimer::singleShot(0, this, [] { RecoverLeftoverWav(); });
   CheckBox13->setChecked(Settings.FileIncrementVideo != 0);
   CheckBox14->setChecked(Settings.FileIncrementAudio != 0);
   ComboBox3->setCurrentIndex(2);

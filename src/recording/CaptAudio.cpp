@@ -65,6 +65,7 @@ void TForm3::Button6Click() {
   // Whole seconds per buffer, at least one: a buffer of no seconds would never fill.
   const int seconds = std::max(1, std::atoi(Edit4->text().toLatin1().constData()));
   const bool started = StartWavRecording(this, seconds, ComboBox1->currentIndex() - 1,
+                                         CheckBox5->isChecked(),
                                          [this](const uint8_t* data, uint32_t size) {
                                            CMyWaveIn1Data(data, size);
                                          });
@@ -75,8 +76,9 @@ void TForm3::Button6Click() {
   RxSwitch1->setEnabled(false);
 }
 
+// A block that cannot be kept stops the recording; during a stop the stop itself goes on.
 void TForm3::CMyWaveIn1Data(const uint8_t* data, uint32_t size) {
-  if (!AppendWavBlock(this, data, size)) {
+  if (!AppendWavBlock(data, size)) {
     Button7Click();
     return;
   }
@@ -84,7 +86,7 @@ void TForm3::CMyWaveIn1Data(const uint8_t* data, uint32_t size) {
 }
 
 void TForm3::Button7Click() {
-  if (!WavRecordingRunning() && Button6->isEnabled()) return;
+  if (WavStopping || (!WavRecordingRunning() && Button6->isEnabled())) return;
   std::function<void()> nextFree;
   if (CheckBox14->isChecked()) nextFree = [] { NextFreeFileName(WavFileName); };
   StopWavRecording(this, CheckBox5->isChecked(), nextFree);
@@ -93,6 +95,9 @@ void TForm3::Button7Click() {
   Button12->setEnabled(true);
   RxSwitch1->setEnabled(true);
   UpdateCaptureFileLabels();
+  // A failed write ends the program with exit code 1, once the recording's file is finished
+  // and its box was read.
+  if (WavWriteFailed && CaptureLinks.exitProgram) CaptureLinks.exitProgram(1);
 }
 
 // --- Name, format, playing, mixer ---------------------------------------------------------------

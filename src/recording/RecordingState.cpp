@@ -41,7 +41,13 @@ CMyWaveIn*& WavRecorder = state.WavRecorder;
 uint32_t& WavByteCount = state.WavByteCount;
 std::vector<uint8_t>& CurrentWavFormat = state.CurrentWavFormat;
 std::unique_ptr<WavEncoder>& WavCoder = state.WavCoder;
-bool& WavDataCut = state.WavDataCut;
+bool& TempWaveHasHeader = state.TempWaveHasHeader;
+uint32_t& WavSamplesHeld = state.WavSamplesHeld;
+std::string& WavFailure = state.WavFailure;
+bool& WavWriteFailed = state.WavWriteFailed;
+bool& WavStopping = state.WavStopping;
+WavFileIo& PosixWavFiles = state.PosixWavFiles;
+WavFileIo*& WavFileSeam = state.WavFileSeam;
 std::vector<uint8_t>& ChooserWavFormat = state.ChooserWavFormat;
 WavFormatChooser& FormatChooser = state.FormatChooser;
 

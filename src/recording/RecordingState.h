@@ -18,6 +18,7 @@
 #include "recording/CpuLoad.h"
 #include "recording/DriverDialogTexts.h"
 #include "recording/WavEncoder.h"
+#include "recording/WavFileIo.h"
 #include "recording/WavFormatDialog.h"
 
 struct RecordingState {
@@ -53,13 +54,22 @@ struct RecordingState {
   std::string WavFileName;
   std::string TempWaveFileName;
   int TempWaveFile = -1;
+  // The temporary file starts with a RIFF header (WavTempFile.cpp).
+  bool TempWaveHasHeader = false;
   CMyWaveIn* WavRecorder = nullptr;
   uint32_t WavByteCount = 0;
+  uint32_t WavSamplesHeld = 0;
   std::vector<uint8_t> CurrentWavFormat;
   // The encoder of a recording in a compressed format, from its start until its file is written.
   std::unique_ptr<WavEncoder> WavCoder;
-  // A write failure or the size limit cut the recording short: its encoder has nothing more to say.
-  bool WavDataCut = false;
+  // What cut the recording short (the first line of its box), and whether it was a failed write.
+  std::string WavFailure;
+  bool WavWriteFailed = false;
+  // A stop is writing the file: the last block's handler must not stop it again.
+  bool WavStopping = false;
+  // The WAV recorder's file operations, and a test's stand-in for them (WavFileIo.cpp).
+  WavFileIo PosixWavFiles;
+  WavFileIo* WavFileSeam = nullptr;
   // The format dialog's own block, kept between calls (empty until its first use).
   std::vector<uint8_t> ChooserWavFormat;
   // A test's stand-in for the format dialog (WavFormatDialog.cpp).

@@ -13,19 +13,34 @@
 
 #include "recording/WaveFormat.h"
 
+// What an encoder gives back: its packets' bytes one after the other, and for each packet its
+// size and the sample frames a decoder makes of it. A packet is the unit a file keeps whole:
+// one IMA ADPCM block, one MPEG layer-3 frame, a run of A-law or mu-law samples.
+struct WavEncoded {
+  struct Packet {
+    uint32_t bytes = 0;
+    uint32_t samples = 0;
+  };
+  std::vector<uint8_t> bytes;
+  std::vector<Packet> packets;
+
+  void clear() {
+    bytes.clear();
+    packets.clear();
+  }
+};
+
 class WavEncoder {
 public:
   virtual ~WavEncoder() = default;
 
-  // Compresses `frames` sample frames of interleaved 16-bit PCM and appends the compressed bytes
-  // the codec gives back to `out` (it may hold some back). False, with error() set, when the
-  // codec fails.
-  virtual bool encode(const int16_t* samples, size_t frames, std::vector<uint8_t>& out) = 0;
+  // Compresses `frames` sample frames of interleaved 16-bit PCM and appends the packets the
+  // codec gives back to `out` (it may hold some back). False, with error() set, when the codec
+  // fails.
+  virtual bool encode(const int16_t* samples, size_t frames, WavEncoded& out) = 0;
   // Compresses what is still held: the last partial frame (padded with silence where the codec
   // needs whole frames) and the codec's own delay. The encoder takes nothing more afterwards.
-  virtual bool flush(std::vector<uint8_t>& out) = 0;
-  // Sample frames handed to encode so far (the padding not counted).
-  virtual uint64_t samples() const = 0;
+  virtual bool flush(WavEncoded& out) = 0;
   // Why the encoder could not be made or the last call failed; empty when it works.
   virtual std::string error() const = 0;
 };

@@ -1,105 +1,153 @@
 #include "recording/WavRecording.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QWidget>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "gui/VyxApplication.h"
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
+#include "recording/WavFileIo.h"
 #include "recording/WavFormatChoice.h"
 #include "recording/WavRiffWriter.h"
+#include "recording/WavTempFile.h"
 #include "recording/WaveFormat.h"
 
 namespace {
 
 // The class library's ShowMessage: the application's title as the caption.
-void ShowMessage(const std::string& text) {
-  platform::ShowMessageBox(text, gui::VyxApplication::Title(), platform::kMbOk);
+void ShowMessage(const std::string& text, unsigned icon = 0) {
+  platform::ShowMessageBox(text, gui::VyxApplication::Title(), platform::kMbOk | icon);
 }
 
-void closeTempFile() {
-  if (TempWaveFile >= 0) ::close(TempWaveFile);
-  TempWaveFile = -1;
+bool fail(const std::string& text) {
+  if (WavFailure.empty()) WavFailure = text;
+  return false;
 }
 
-// Writes all of `size` bytes; returns the bytes written before a failure.
-uint32_t writeAll(int fd, const uint8_t* data, uint32_t size) {
-  uint32_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += uint32_t(n);
-  }
-  return done;
+bool failWrite(int error) {
+  WavWriteFailed = true;
+  return fail("Write error\n" + TempWaveFileName + ": " + std::strerror(error));
 }
 
-uint32_t blockAlignOf(const std::vector<uint8_t>& format) {
-  return std::max<uint32_t>(1, ReadWaveFormat(format).blockAlign);
-}
+bool failAtSizeLimit() { return fail("The WAV file has reached its size limit of 4 GB."); }
 
-// Appends bytes in the current format to the temporary file and counts them; false (after its
-// box) when the recording must stop.
-bool appendBytes(const uint8_t* data, uint32_t size) {
-  // A WAV file holds at most 4 GB: what fits (whole sample frames) is kept, then it stops.
+// The room left under the size limit.
+uint64_t roomLeft() {
   const uint64_t max = MaxWavDataBytes(uint32_t(CurrentWavFormat.size()));
-  const uint64_t room = max > WavByteCount ? max - WavByteCount : 0;
+  return max > WavByteCount ? max - WavByteCount : 0;
+}
+
+// Appends PCM, whole sample frames of it; false when the recording must stop.
+bool appendPcm(const uint8_t* data, uint32_t size) {
+  const uint32_t unit = WavUnitBytes(CurrentWavFormat);
+  const uint64_t room = roomLeft();
   const bool full = size > room;
-  uint32_t wanted = size;
-  if (full) wanted = uint32_t(room - room % blockAlignOf(CurrentWavFormat));
-  const uint32_t written = writeAll(TempWaveFile, data, wanted);
-  if (written < wanted) {
-    // A full disk: keep whole sample frames only, so the file stays a valid recording.
-    const uint32_t kept = written - written % blockAlignOf(CurrentWavFormat);
-    if (kept < written && ::ftruncate(TempWaveFile, off_t(WavByteCount) + kept) == 0)
-      ::lseek(TempWaveFile, 0, SEEK_END);
-    WavByteCount += kept;
-    WavDataCut = true;
-    ShowMessage("Write error");
-    return false;
+  const uint32_t wanted = full ? uint32_t(room - room % unit) : size;
+  const uint32_t written = uint32_t(AppendTempWave(data, wanted));
+  const int error = errno;
+  // A full disk: whole sample frames only, so that the file stays a valid recording.
+  const uint32_t kept = written - written % unit;
+  if (kept < written) CutTempWave(uint64_t(WavByteCount) + kept);
+  WavByteCount += kept;
+  WavSamplesHeld += kept / unit;
+  if (written < wanted) return failWrite(error);
+  return !full || failAtSizeLimit();
+}
+
+// Appends an encoder's packets, whole packets of them; false when the recording must stop.
+bool appendPackets(const WavEncoded& encoded) {
+  const uint64_t room = roomLeft();
+  uint64_t wanted = 0;
+  size_t fitting = 0;
+  while (fitting < encoded.packets.size() && wanted + encoded.packets[fitting].bytes <= room)
+    wanted += encoded.packets[fitting++].bytes;
+  const size_t written = AppendTempWave(encoded.bytes.data(), size_t(wanted));
+  const int error = errno;
+  uint64_t kept = 0;
+  for (size_t i = 0; i < fitting && kept + encoded.packets[i].bytes <= written; ++i) {
+    kept += encoded.packets[i].bytes;
+    WavSamplesHeld += encoded.packets[i].samples;
   }
-  WavByteCount += written;
-  if (full) {
-    WavDataCut = true;
-    ShowMessage("The WAV file has reached its size limit of 4 GB; the recording was stopped.");
-    return false;
-  }
-  return true;
+  if (kept < written) CutTempWave(uint64_t(WavByteCount) + kept);
+  WavByteCount += uint32_t(kept);
+  if (written < wanted) return failWrite(error);
+  return fitting == encoded.packets.size() || failAtSizeLimit();
 }
 
 // Compresses a block of 16-bit PCM into the temporary file.
 bool appendEncoded(const uint8_t* data, uint32_t size) {
-  if (!WavCoder->error().empty()) return false;  // told already
   // The block is copied: its bytes need not be aligned for 16-bit samples.
   const uint32_t frameBytes = 2 * std::max<uint32_t>(1, ReadWaveFormat(CurrentWavFormat).channels);
   std::vector<int16_t> samples(size / frameBytes * frameBytes / 2);
   if (!samples.empty()) std::memcpy(samples.data(), data, samples.size() * 2);
-  std::vector<uint8_t> encoded;
-  if (!WavCoder->encode(samples.data(), size / frameBytes, encoded)) {
-    ShowMessage("Encoding error: " + WavCoder->error());
-    return false;
-  }
-  return appendBytes(encoded.data(), uint32_t(encoded.size()));
+  WavEncoded encoded;
+  if (!WavCoder->encode(samples.data(), size / frameBytes, encoded))
+    return fail("Encoding error: " + WavCoder->error());
+  return appendPackets(encoded);
 }
 
-// The encoder's last bytes at stop. Its failure is told, and the file is written with what the
-// temporary file holds.
+// The encoder's last packets at stop, unless the recording was cut short.
 void flushEncoder() {
-  if (!WavCoder || !WavCoder->error().empty() || WavDataCut || TempWaveFile < 0) return;
-  std::vector<uint8_t> encoded;
+  if (!WavCoder || !WavFailure.empty()) return;
+  WavEncoded encoded;
   if (!WavCoder->flush(encoded)) {
-    ShowMessage("Encoding error: " + WavCoder->error());
+    fail("Encoding error: " + WavCoder->error());
     return;
   }
-  appendBytes(encoded.data(), uint32_t(encoded.size()));
+  appendPackets(encoded);
+}
+
+void stopRecorder() {
+  CMyWaveIn* recorder = WavRecorder;
+  if (!recorder) return;
+  // The last partly filled buffer reaches the handler during the stop.
+  recorder->Stop();
+  WavRecorder = nullptr;
+  // Stopped from inside its own data handler: it must outlive that call.
+  if (recorder->delivering())
+    recorder->deleteLater();
+  else
+    delete recorder;
+}
+
+std::string secondsText(uint32_t samples) {
+  const uint32_t rate = std::max<uint32_t>(1, ReadWaveFormat(CurrentWavFormat).samplesPerSec);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s", double(samples) / rate);
+  return text;
+}
+
+// One box: what cut the recording short, if anything, and where the recording is.
+void reportPlacement(const TempWavePlacement& where, const std::string& target) {
+  std::string outcome;
+  if (!where.placed)
+    outcome = where.failure + "\n" + target + ": " + where.reason +
+              "\nThe recording is kept in " + where.keptAs + ".";
+  if (!WavFailure.empty()) {
+    if (where.placed)
+      outcome = "The recording was stopped; " + target + " holds the " +
+                secondsText(WavSamplesHeld) + " recorded.";
+    ShowMessage(WavFailure + "\n" + outcome);
+  } else if (!where.placed) {
+    platform::ShowMessageBox(outcome, "Error", platform::kMbIconStop);
+  }
+}
+
+// The temporary file finished and made the WAV file; true when it is.
+bool finishAndPlace(bool noRiffHeader, const std::function<void()>& pickNextFreeName) {
+  flushEncoder();
+  // The header counts what reached the file, whatever cut the recording short.
+  if (!UpdateTempWaveHeader(true) && WavFailure.empty()) failWrite(errno);
+  CloseTempWave();
+  if (noRiffHeader && pickNextFreeName) pickNextFreeName();
+  const std::string target = ResolveWavFileName(WavFileName);
+  const TempWavePlacement where = PlaceTempWave(target, !noRiffHeader);
+  reportPlacement(where, target);
+  return where.placed;
 }
 
 }  // namespace
@@ -117,9 +165,12 @@ std::string WavTempFileNameFor(const std::string& wavFileName) {
   return folder + "tempwave.tmp";
 }
 
-bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, CMyWaveIn::TDataEvent onData) {
+bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, bool noRiffHeader,
+                       CMyWaveIn::TDataEvent onData) {
   WavByteCount = 0;
-  WavDataCut = false;
+  WavSamplesHeld = 0;
+  WavFailure.clear();
+  WavWriteFailed = false;
   if (CurrentWavFormat.empty()) ChooseWavFormat(owner, false);
   if (CurrentWavFormat.empty()) return false;
   // A compressed format: the wave input records PCM at its rate, the encoder compresses it.
@@ -136,10 +187,11 @@ bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, CMyWaveIn::T
     deviceFormat = WaveFormatBlock(WavEncoderInput(chosen), kWaveFormatFieldsSize);
   }
   if (TempWaveFileName.empty()) TempWaveFileName = WavTempFileNameFor(WavFileName);
-  closeTempFile();
-  TempWaveFile = ::open(TempWaveFileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (TempWaveFile < 0) {
-    ShowMessage("Error creating file");
+  // A recording kept in the temporary file is not overwritten.
+  RecoverLeftoverWav();
+  if (!CreateTempWave(!noRiffHeader)) {
+    ShowMessage("Error creating file\n" + TempWaveFileName + ": " + std::strerror(errno));
+    WavCoder.reset();
     return false;
   }
   auto* recorder = new CMyWaveIn(owner);
@@ -151,53 +203,41 @@ bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, CMyWaveIn::T
     delete recorder;
     WavRecorder = nullptr;
     WavCoder.reset();
-    // Nothing was recorded: the empty temporary file goes too.
-    closeTempFile();
-    ::unlink(TempWaveFileName.c_str());
+    // Nothing was recorded: the temporary file goes too.
+    CloseTempWave();
+    WavFileIo::current().unlink(TempWaveFileName);
     return false;
   }
   recorder->OnData = std::move(onData);
   return true;
 }
 
-bool AppendWavBlock(QWidget*, const uint8_t* data, uint32_t size) {
-  if (TempWaveFile < 0 || WavDataCut) return false;
-  return WavCoder ? appendEncoded(data, size) : appendBytes(data, size);
+bool AppendWavBlock(const uint8_t* data, uint32_t size) {
+  if (TempWaveFile < 0 || !WavFailure.empty()) return false;
+  const bool appended = WavCoder ? appendEncoded(data, size) : appendPcm(data, size);
+  // Brought up to date after every block, so that a killed program loses one block at most.
+  if (!UpdateTempWaveHeader(false)) return appended ? failWrite(errno) : false;
+  return appended;
 }
 
-bool StopWavRecording(QWidget* owner, bool noRiffHeader,
-                      const std::function<void()>& pickNextFreeName) {
-  if (CMyWaveIn* recorder = WavRecorder) {
-    recorder->Stop();
-    WavRecorder = nullptr;
-    // Stopped from inside its own data handler: it must outlive that call.
-    if (recorder->delivering())
-      recorder->deleteLater();
-    else
-      delete recorder;
-  }
-  if (TempWaveFile < 0) {
-    WavCoder.reset();
-    return false;
-  }
-  flushEncoder();
-  closeTempFile();
-  bool written;
-  if (noRiffHeader) {
-    if (pickNextFreeName) pickNextFreeName();
-    std::error_code error;
-    std::filesystem::copy_file(TempWaveFileName, ResolveWavFileName(WavFileName),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    written = !error;
-    if (!written)
-      platform::ShowMessageBox("Error writing wave data", "Error", platform::kMbIconStop);
-  } else {
-    written = WriteRiffWaveFile(owner) == 0;
-  }
+bool StopWavRecording(QWidget*, bool noRiffHeader, const std::function<void()>& pickNextFreeName) {
+  if (WavStopping) return false;
+  WavStopping = true;
+  stopRecorder();
+  const bool placed = TempWaveFile >= 0 && finishAndPlace(noRiffHeader, pickNextFreeName);
   WavCoder.reset();
-  // On any failure the recording stays in the temporary file.
-  if (written) ::unlink(TempWaveFileName.c_str());
-  return written;
+  WavStopping = false;
+  return placed;
 }
 
 bool WavRecordingRunning() { return TempWaveFile >= 0 && WavRecorder; }
+
+std::string RecoverLeftoverWav() {
+  if (TempWaveFileName.empty()) return "";
+  const std::string kept = RecoverTempWave(WavFileName);
+  if (!kept.empty())
+    ShowMessage("A WAV recording that did not end was found in " + TempWaveFileName +
+                    " and kept as " + kept + ".",
+                platform::kMbIconInformation);
+  return kept;
+}

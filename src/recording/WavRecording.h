@@ -1,8 +1,8 @@
 // The WAV recorder of the recording window's Audio tab. Recording streams the blocks of the wave
-// input into a temporary file (tempwave.tmp beside the WAV file) with one write per block;
-// stopping turns it into the WAV file: a RIFF/WAVE file, or a plain copy of the blocks for
-// streams that carry their own framing. The window's handlers call these functions and keep
-// only their buttons.
+// input into a temporary file (tempwave.tmp beside the WAV file) with one write per block, and
+// keeps that file a valid WAV file as it grows (WavTempFile.h); stopping turns it into the WAV
+// file: a RIFF/WAVE file, or the bare blocks for streams that carry their own framing. The
+// window's handlers call these functions and keep only their buttons.
 #pragma once
 
 #include <cstdint>
@@ -19,12 +19,15 @@ class QWidget;
 extern std::string& WavFileName;
 // Where the blocks go while recording; fixed when the window is made (WavTempFileNameFor).
 extern std::string& TempWaveFileName;
-// The open temporary file while recording, else -1.
+// The open temporary file while recording, else -1; whether it starts with a RIFF header.
 extern int& TempWaveFile;
+extern bool& TempWaveHasHeader;
 // The recorder in use (WAV recording or the test mode), null when none exists.
 extern CMyWaveIn*& WavRecorder;
-// Bytes written to the temporary file since the start.
+// Bytes of sound in the temporary file since the start, and the sample frames a decoder makes
+// of them (the file's "fact").
 extern uint32_t& WavByteCount;
+extern uint32_t& WavSamplesHeld;
 // The format of the next recording, MaxWavFormatSize bytes; empty until one was chosen in this
 // run (ChooseWavFormat).
 extern std::vector<uint8_t>& CurrentWavFormat;
@@ -32,9 +35,13 @@ extern std::vector<uint8_t>& CurrentWavFormat;
 // The encoder of a recording in a compressed format (the wave input then records PCM); null for
 // PCM recordings. It lives until the recording's file is written.
 extern std::unique_ptr<WavEncoder>& WavCoder;
-// True once a write failure or the size limit cut the recording short: the encoder is not flushed
-// and its sample count is not the file's.
-extern bool& WavDataCut;
+// What cut the running or last recording short, as its box says it ("Write error" and the file
+// and reason, "Encoding error: ...", the size limit); empty when nothing did.
+extern std::string& WavFailure;
+// The recording was cut short by a failed write; the window then ends the program.
+extern bool& WavWriteFailed;
+// True while StopWavRecording runs.
+extern bool& WavStopping;
 
 // A relative name made absolute against the program folder; an absolute name as it is.
 std::string ResolveWavFileName(const std::string& name);
@@ -42,29 +49,38 @@ std::string ResolveWavFileName(const std::string& name);
 // folder of the resolved name).
 std::string WavTempFileNameFor(const std::string& wavFileName);
 
-// Starts a recording into the temporary file (WavByteCount := 0; the format from the saved one
-// when none was chosen yet; an encoder when it is compressed; a new WavRecorder owned by `owner`
-// with SecBuffer `secBuffer` and DeviceId `deviceId`, handing its blocks to `onData`). Returns
-// true when the recording runs. "Error creating file" when the temporary file cannot be made;
-// the device's error box when it cannot start (the recorder is then deleted); the encoder's
-// reason in an "Error" box when the format cannot be made.
-bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, CMyWaveIn::TDataEvent onData);
+// Starts a recording into the temporary file, with a RIFF header unless `noRiffHeader`
+// (WavByteCount := 0; the format from the saved one when none was chosen yet; an encoder when it
+// is compressed; a new WavRecorder owned by `owner` with SecBuffer `secBuffer` and DeviceId
+// `deviceId`, handing its blocks to `onData`). A temporary file left by an earlier recording is
+// kept first (RecoverLeftoverWav). Returns true when the recording runs. "Error creating file"
+// with the file and the reason when the temporary file cannot be made; the device's error box
+// when it cannot start (the recorder is then deleted); the encoder's reason in an "Error" box
+// when the format cannot be made.
+bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, bool noRiffHeader,
+                       CMyWaveIn::TDataEvent onData);
 
-// Appends one block to the temporary file (compressed first when an encoder is in use) and counts
-// the bytes written. Returns false when the recording must stop: a write failed ("Write error"),
-// the encoder failed ("Encoding error: ...") or the WAV file reached its size limit; the box has
-// been shown, and what was written so far is kept. The caller then stops the recording with
-// StopWavRecording (it may do so from inside the data handler).
-bool AppendWavBlock(QWidget* owner, const uint8_t* data, uint32_t size);
+// Appends one block to the temporary file (compressed first when an encoder is in use), counts
+// what reached it in whole units (sample frames, codec packets) and brings the file's header up
+// to date. Returns false when the recording must stop: a write failed, the encoder failed or the
+// WAV file reached its size limit (WavFailure says which; its box comes when the file is
+// written). The caller then stops the recording with StopWavRecording (it may do so from inside
+// the data handler).
+bool AppendWavBlock(const uint8_t* data, uint32_t size);
 
 // Stops and deletes WavRecorder (the last partly filled buffer is appended first), flushes the
-// encoder into the temporary file, then writes
-// the WAV file: with `noRiffHeader` a byte copy of the temporary file (after calling
-// `pickNextFreeName` when given), else WriteRiffWaveFile. The temporary file is closed, and
-// deleted only when the WAV file was written. Returns true when it was. Harmless when nothing
-// records.
+// encoder, finishes the temporary file's header and makes it the WAV file: a RIFF/WAVE file, or
+// with `noRiffHeader` the bare blocks (after calling `pickNextFreeName` when given). One box
+// tells what cut the recording short and where the recording is, or why the WAV file could not
+// be written and where the recording was kept instead. Returns true when the WAV file holds the
+// recording. Harmless when nothing records, and while a stop runs.
 bool StopWavRecording(QWidget* owner, bool noRiffHeader,
                       const std::function<void()>& pickNextFreeName = nullptr);
 
 // True while a WAV recording (not the test mode) runs.
 bool WavRecordingRunning();
+
+// Keeps the recording a temporary file holds when a recording never stopped (the program was
+// killed): finished as a WAV file and renamed beside it (RecoverTempWave), with a box that names
+// it. Returns its name, or "" when there was none.
+std::string RecoverLeftoverWav();

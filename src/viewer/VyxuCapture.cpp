@@ -12,6 +12,7 @@
 #include "recording/Capt.h"
 #include "recording/CaptHost.h"
 #include "settings/Custom.h"
+#include "viewer/ProcessExit.h"
 #include "viewer/TvScreen.h"
 #include "viewer/Vyxu.h"
 
@@ -76,6 +77,7 @@ void InstallCaptureLinks() {
   CaptureLinks.quit = [] {
     if (Form1) Form1->BYE();
   };
+  CaptureLinks.exitProgram = [](int exitCode) { viewer::ExitProcess(exitCode); };
   CaptureLinks.openDocument = [](const std::string& path) {
     // The simulated machine opens nothing on the desktop.
     if (platform::MachineSimulated()) return true;

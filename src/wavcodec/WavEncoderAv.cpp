@@ -54,11 +54,10 @@ public:
     avcodec_free_context(&context_);
   }
 
-  bool encode(const int16_t* samples, size_t frames, std::vector<uint8_t>& out) override {
+  bool encode(const int16_t* samples, size_t frames, WavEncoded& out) override {
     if (!error_.empty()) return false;
     if (flushed_) return fail("The encoder has been flushed");
     held_.insert(held_.end(), samples, samples + frames * channels_);
-    taken_ += frames;
     size_t at = 0;
     bool ok = true;
     while (ok && held_.size() - at >= frameSize_ * channels_) {
@@ -69,7 +68,7 @@ public:
     return ok;
   }
 
-  bool flush(std::vector<uint8_t>& out) override {
+  bool flush(WavEncoded& out) override {
     if (!error_.empty()) return false;
     if (flushed_) return true;
     flushed_ = true;
@@ -89,7 +88,6 @@ public:
     return receive(out);
   }
 
-  uint64_t samples() const override { return taken_; }
   std::string error() const override { return error_; }
 
 private:
@@ -118,6 +116,7 @@ private:
       return;
     }
     channels_ = f.channels;
+    tag_ = f.formatTag;
     context_->sample_rate = int(f.samplesPerSec);
     av_channel_layout_default(&context_->ch_layout, f.channels);
     context_->sample_fmt = inputFormat(codec);
@@ -141,7 +140,7 @@ private:
   }
 
   // One frame of `frames` sample frames from interleaved 16-bit samples.
-  bool sendFrame(const int16_t* samples, size_t frames, std::vector<uint8_t>& out) {
+  bool sendFrame(const int16_t* samples, size_t frames, WavEncoded& out) {
     av_frame_unref(frame_);
     frame_->nb_samples = int(frames);
     frame_->format = context_->sample_fmt;
@@ -175,13 +174,30 @@ private:
       }
   }
 
-  bool receive(std::vector<uint8_t>& out) {
+  bool receive(WavEncoded& out) {
     for (;;) {
       const int rc = avcodec_receive_packet(context_, packet_);
       if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
       if (rc < 0) return fail("Encoding failed: " + avErrorText(rc));
-      out.insert(out.end(), packet_->data, packet_->data + packet_->size);
+      out.bytes.insert(out.bytes.end(), packet_->data, packet_->data + packet_->size);
+      out.packets.push_back({uint32_t(packet_->size), decodedSamples(uint32_t(packet_->size))});
       av_packet_unref(packet_);
+    }
+  }
+
+  // The sample frames a decoder makes of a packet of `bytes` bytes: the file's "fact" counts
+  // these, padding and the codec's delay included, so that it says what the file holds.
+  uint32_t decodedSamples(uint32_t bytes) const {
+    switch (tag_) {
+      case kWaveFormatImaAdpcm: {
+        // A 4-byte header per channel with the first sample, then two samples per byte.
+        const uint32_t header = 4 * uint32_t(channels_);
+        return bytes < header ? 0 : (bytes - header) * 2 / uint32_t(channels_) + 1;
+      }
+      case kWaveFormatMpegLayer3:
+        return uint32_t(context_->frame_size);  // one frame per packet
+      default:
+        return bytes / uint32_t(channels_);  // A-law, mu-law: a byte per sample
     }
   }
 
@@ -189,9 +205,9 @@ private:
   AVFrame* frame_ = nullptr;
   AVPacket* packet_ = nullptr;
   size_t channels_ = 1;
+  uint16_t tag_ = 0;
   size_t frameSize_ = 1;
   std::vector<int16_t> held_;  // interleaved samples not yet in a frame
-  uint64_t taken_ = 0;
   uint64_t sent_ = 0;
   bool flushed_ = false;
   std::string error_;

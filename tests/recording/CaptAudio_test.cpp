@@ -9,13 +9,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "CaptureFormFixture.h"
+#include "FaultyWavFiles.h"
+#include "WavCheck.h"
 #include "controls/FBVUMeter.h"
 #include "controls/Rxswitch.h"
 #include "platform/WaveInSim.h"
 #include "recording/CaptState.h"
 #include "recording/WavRecording.h"
+#include "recording/WavRiffWriter.h"
+#include "recording/WaveFormat.h"
 #include "sim/SimSystem.h"
 
 namespace recording_test {
@@ -72,6 +77,52 @@ TEST_F(CaptAudioTest, ARecordingStartedAndStoppedFromTheWindowWritesTheWavFile) 
   EXPECT_EQ(wav.substr(8, 4), "WAVE");
   EXPECT_EQ(bytesOf(file("take.wav")), "old");
   EXPECT_FALSE(fs::exists(TempWaveFileName)) << "the temporary file goes once written";
+}
+
+TEST_F(CaptAudioTest, AFailedWriteFinishesTheFileShowsOneBoxThenEndsTheProgram) {
+  Settings.WavFilename = file("take.wav");
+  TForm3& form = show();
+  std::vector<int> exits;
+  CaptureLinks.exitProgram = [&](int code) { exits.push_back(code); };
+  FaultyWavFiles disk;
+  disk.limit(dir.path().toStdString(), 300000);  // full in the second second
+  form.Button6Click();
+  advance(3000);
+  EXPECT_EQ(exits, std::vector<int>{1});
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text.substr(0, 12), "Write error\n");
+  EXPECT_TRUE(form.Button6->isEnabled());
+  EXPECT_FALSE(form.Button7->isEnabled());
+  EXPECT_FALSE(WavRecordingRunning());
+  const int64_t samples =
+      CheckCompleteWav(file("take.wav"), WaveFormatBlock(DefaultWaveFormat(), MaxWavFormatSize),
+                       "a full disk");
+  EXPECT_GT(samples, 44100);
+  EXPECT_FALSE(fs::exists(TempWaveFileName));
+}
+
+TEST_F(CaptAudioTest, ARecordingAKilledProgramLeftIsKeptWhenTheWindowIsMadeAgain) {
+  Settings.WavFilename = file("take.wav");
+  std::ofstream(file("take.wav")) << "an older recording";
+  // Two seconds of PCM of which the header counts one, as a kill between a block's sound and
+  // its header leaves it.
+  const std::vector<uint8_t> format = WaveFormatBlock(DefaultWaveFormat(), MaxWavFormatSize);
+  std::vector<uint8_t> leftover = WavFileHeader(format, 176400, 44100, false);
+  leftover.resize(leftover.size() + 2 * 176400, 0x11);
+  {
+    std::ofstream out(file("tempwave.tmp"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(leftover.data()), std::streamsize(leftover.size()));
+  }
+  make();
+  EXPECT_TRUE(boxes.shown().empty()) << "not before the start-up is over";
+  processEvents();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "A WAV recording that did not end was found in " +
+                                       file("tempwave.tmp") + " and kept as " +
+                                       file("take1.wav") + ".");
+  EXPECT_EQ(bytesOf(file("take.wav")), "an older recording");
+  EXPECT_EQ(CheckCompleteWav(file("take1.wav"), format, "a leftover"), 44100);
+  EXPECT_FALSE(fs::exists(file("tempwave.tmp")));
 }
 
 TEST_F(CaptAudioTest, NoWavRecordingStartsWhileAnAviCaptureRuns) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SimWaveInFixture.h"
+#include "WavCheck.h"
 #include "core/SystemUtils.h"
 #include "recording/WavFormatChoice.h"
 #include "recording/WavFormatDialog.h"
@@ -72,13 +73,7 @@ protected:
 // The described compressed block with this tag, rate, channels and (MPEG layer-3) byte rate.
 std::vector<uint8_t> Compressed(uint16_t tag, uint32_t rate, uint16_t channels,
                                 uint32_t avgBytes = 0) {
-  for (const std::vector<uint8_t>& block : CompressedWaveFormats()) {
-    const WaveFormatFields f = ReadWaveFormat(block);
-    if (f.formatTag == tag && f.samplesPerSec == rate && f.channels == channels &&
-        (avgBytes == 0 || f.avgBytesPerSec == avgBytes))
-      return block;
-  }
-  return {};
+  return FindWavFormat(CompressedWaveFormats(), tag, rate, channels, avgBytes);
 }
 
 std::vector<uint8_t> Le(std::initializer_list<std::pair<uint32_t, int>> fields) {

@@ -35,6 +35,10 @@ WavProbe ProbeWav(const std::string& path) {
     probe.codec = avcodec_get_name(par->codec_id);
     probe.channels = par->ch_layout.nb_channels;
     probe.sampleRate = par->sample_rate;
+    const AVStream* stream = in->streams[audio];
+    if (stream->duration != AV_NOPTS_VALUE && par->sample_rate > 0)
+      probe.durationSamples =
+          av_rescale_q(stream->duration, stream->time_base, AVRational{1, par->sample_rate});
     const AVCodec* codec = avcodec_find_decoder(par->codec_id);
     decoder = codec ? avcodec_alloc_context3(codec) : nullptr;
     if (decoder && (avcodec_parameters_to_context(decoder, par) < 0 ||

@@ -16,6 +16,7 @@ struct WavProbe {
   int sampleRate = 0;
   std::vector<uint8_t> samples;  // the sound's bytes, in file order
   int64_t decodedSamples = 0;    // sample frames the decoder made of them
+  int64_t durationSamples = -1;  // the stream's duration as the demuxer reports it (ffprobe's)
   bool decodeFailed = false;     // the decoder refused a packet
 };
 

@@ -7,14 +7,16 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "SimWaveInFixture.h"
+#include "WavCheck.h"
 #include "WavProbe.h"
+#include "WavRecorderFixture.h"
 #include "recording/RecordingState.h"
 #include "recording/WavEncoder.h"
 #include "recording/WavFormatChoice.h"
@@ -26,11 +28,6 @@
 
 namespace recording_test {
 namespace {
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool Exists(const std::string& path) { return std::ifstream(path).good(); }
 
@@ -57,37 +54,6 @@ private:
   bool lifted_ = false;
 };
 
-class WavRecorderTest : public SimWaveInTest {
-protected:
-  void SetUp() override {
-    SimWaveInTest::SetUp();
-    sim::Registry().reset();
-    WavFileName = "take.wav";  // relative: in the program folder
-    TempWaveFileName = WavTempFileNameFor(WavFileName);
-  }
-
-  std::string wavPath() const { return folder.file("take.wav"); }
-  std::string tempPath() const { return folder.file("tempwave.tmp"); }
-
-  // Starts recording; every block is also kept in `blocks`. A block that cannot be appended
-  // stops the recording from inside the handler, as the window's handler may.
-  bool start(int secBuffer = 1, bool noRiffHeader = false) {
-    return StartWavRecording(nullptr, secBuffer, -1, [this, noRiffHeader](const uint8_t* d,
-                                                                          uint32_t size) {
-      blocks.insert(blocks.end(), d, d + size);
-      if (AppendWavBlock(nullptr, d, size)) return;
-      stoppedByWriter = true;
-      if (stopInHandler) written = StopWavRecording(nullptr, noRiffHeader);
-    });
-  }
-
-  testing_support::TempProgramFolder folder;
-  std::vector<uint8_t> blocks;
-  bool stoppedByWriter = false;
-  bool stopInHandler = true;
-  bool written = false;
-};
-
 TEST_F(WavRecorderTest, OneSecondOfDefaultPcmMakesARiffFileOthersCanRead) {
   ASSERT_TRUE(start());  // nothing stored: PCM 44100 Hz stereo 16 bit, no dialog
   EXPECT_EQ(ReadWaveFormat(CurrentWavFormat), DefaultWaveFormat());
@@ -98,7 +64,7 @@ TEST_F(WavRecorderTest, OneSecondOfDefaultPcmMakesARiffFileOthersCanRead) {
   EXPECT_FALSE(Exists(tempPath()));
   EXPECT_TRUE(boxes.shown().empty());
 
-  const std::vector<uint8_t> file = ReadAll(wavPath());
+  const std::vector<uint8_t> file = FileBytes(wavPath());
   const auto wave = ReadRiffWave(file);
   ASSERT_TRUE(wave);
   EXPECT_EQ(wave->format, WaveFormatBlock(DefaultWaveFormat(), MaxWavFormatSize));
@@ -129,7 +95,7 @@ TEST_F(WavRecorderTest, TheLastPartBufferIsKeptAndAnOddDataChunkIsPadded) {
   ASSERT_TRUE(StopWavRecording(nullptr, false));
   EXPECT_EQ(WavByteCount, 11025u + 5512u);
 
-  const std::vector<uint8_t> file = ReadAll(wavPath());
+  const std::vector<uint8_t> file = FileBytes(wavPath());
   EXPECT_EQ(file.size() % 2, 0u);
   const auto wave = ReadRiffWave(file);
   ASSERT_TRUE(wave);
@@ -141,18 +107,6 @@ TEST_F(WavRecorderTest, TheLastPartBufferIsKeptAndAnOddDataChunkIsPadded) {
   EXPECT_EQ(probe.samples, blocks);
 }
 
-// The offered format with this tag, rate, channels and (MPEG layer-3) byte rate.
-std::vector<uint8_t> Offered(uint16_t tag, uint32_t rate, uint16_t channels,
-                             uint32_t avgBytes = 0) {
-  for (const std::vector<uint8_t>& block : OfferedWavFormats()) {
-    const WaveFormatFields f = ReadWaveFormat(block);
-    if (f.formatTag == tag && f.samplesPerSec == rate && f.channels == channels &&
-        (avgBytes == 0 || f.avgBytesPerSec == avgBytes))
-      return block;
-  }
-  return {};
-}
-
 TEST_F(WavRecorderTest, CompressedFormatsAreEncodedOnTheWayAndFlushedAtStop) {
   struct Case {
     std::vector<uint8_t> format;
@@ -160,12 +114,12 @@ TEST_F(WavRecorderTest, CompressedFormatsAreEncodedOnTheWayAndFlushedAtStop) {
     int64_t frameSamples;  // the codec's frame: how far the decoded length may be off
   };
   const Case cases[] = {
-      {Offered(kWaveFormatImaAdpcm, 22050, 2), "adpcm_ima_wav", 1017},
-      {Offered(kWaveFormatImaAdpcm, 8000, 1), "adpcm_ima_wav", 505},
-      {Offered(kWaveFormatALaw, 8000, 1), "pcm_alaw", 1},
-      {Offered(kWaveFormatMuLaw, 44100, 2), "pcm_mulaw", 1},
-      {Offered(kWaveFormatMpegLayer3, 44100, 2, 16000), "mp3", 1152},
-      {Offered(kWaveFormatMpegLayer3, 22050, 1, 4000), "mp3", 576},
+      {OfferedWavFormat(kWaveFormatImaAdpcm, 22050, 2), "adpcm_ima_wav", 1017},
+      {OfferedWavFormat(kWaveFormatImaAdpcm, 8000, 1), "adpcm_ima_wav", 505},
+      {OfferedWavFormat(kWaveFormatALaw, 8000, 1), "pcm_alaw", 1},
+      {OfferedWavFormat(kWaveFormatMuLaw, 44100, 2), "pcm_mulaw", 1},
+      {OfferedWavFormat(kWaveFormatMpegLayer3, 44100, 2, 16000), "mp3", 1152},
+      {OfferedWavFormat(kWaveFormatMpegLayer3, 22050, 1, 4000), "mp3", 576},
   };
   for (const Case& c : cases) {
     ASSERT_FALSE(c.format.empty()) << c.codec << ": not offered";
@@ -184,12 +138,11 @@ TEST_F(WavRecorderTest, CompressedFormatsAreEncodedOnTheWayAndFlushedAtStop) {
     // The wave input recorded 16-bit PCM at the format's rate.
     EXPECT_EQ(blocks.size(), size_t(f.samplesPerSec) * 3 / 2 * 2 * f.channels) << what;
 
-    const auto wave = ReadRiffWave(ReadAll(wavPath()));
+    const auto wave = ReadRiffWave(FileBytes(wavPath()));
     ASSERT_TRUE(wave) << what;
     EXPECT_EQ(wave->format.size(), MaxWavFormatSize) << what;
     EXPECT_EQ(WaveFormatUsedSize(wave->format), c.format.size()) << what;
     EXPECT_TRUE(std::equal(c.format.begin(), c.format.end(), wave->format.begin())) << what;
-    EXPECT_EQ(wave->factSamples, f.samplesPerSec * 3 / 2) << what;
     EXPECT_EQ(wave->data.size(), WavByteCount) << what;
 
     const WavProbe probe = ProbeWav(wavPath());
@@ -198,6 +151,10 @@ TEST_F(WavRecorderTest, CompressedFormatsAreEncodedOnTheWayAndFlushedAtStop) {
     EXPECT_EQ(probe.sampleRate, int(f.samplesPerSec)) << what;
     EXPECT_EQ(probe.channels, f.channels) << what;
     EXPECT_FALSE(probe.decodeFailed) << what;
+    // "fact" counts what the file holds: what a decoder makes of it, and what ffprobe reports.
+    ASSERT_TRUE(wave->factSamples) << what;
+    EXPECT_EQ(int64_t(*wave->factSamples), probe.decodedSamples) << what;
+    EXPECT_EQ(probe.durationSamples, probe.decodedSamples) << what;
     // The encoder's delay comes out as well: MPEG layer-3 starts with 1105 samples of it.
     const int64_t delay = f.formatTag == kWaveFormatMpegLayer3 ? 1105 : 0;
     EXPECT_GE(probe.decodedSamples, int64_t(f.samplesPerSec) * 3 / 2) << what;
@@ -207,12 +164,12 @@ TEST_F(WavRecorderTest, CompressedFormatsAreEncodedOnTheWayAndFlushedAtStop) {
 }
 
 TEST_F(WavRecorderTest, Mp3WithoutRiffHeaderIsAPlainMp3Stream) {
-  SavedWavFormat = Offered(kWaveFormatMpegLayer3, 44100, 2, 16000);
+  SavedWavFormat = OfferedWavFormat(kWaveFormatMpegLayer3, 44100, 2, 16000);
   ASSERT_FALSE(SavedWavFormat.empty());
   ASSERT_TRUE(start(1, true));
   advance(1000);
   ASSERT_TRUE(StopWavRecording(nullptr, true));
-  const std::vector<uint8_t> file = ReadAll(wavPath());
+  const std::vector<uint8_t> file = FileBytes(wavPath());
   ASSERT_GE(file.size(), 4u);
   EXPECT_EQ(file[0], 0xFF);  // a frame's sync word right at the start
   EXPECT_EQ(file.size(), WavByteCount);
@@ -228,25 +185,23 @@ TEST_F(WavRecorderTest, Mp3WithoutRiffHeaderIsAPlainMp3Stream) {
 class FailingEncoder : public WavEncoder {
 public:
   explicit FailingEncoder(int failAt) : failAt_(failAt) {}
-  bool encode(const int16_t* samples, size_t frames, std::vector<uint8_t>& out) override {
+  bool encode(const int16_t* samples, size_t frames, WavEncoded& out) override {
     if (++calls_ >= failAt_) return false;
     const auto* bytes = reinterpret_cast<const uint8_t*>(samples);
-    out.insert(out.end(), bytes, bytes + frames);
-    samples_ += frames;
+    out.bytes.insert(out.bytes.end(), bytes, bytes + frames);
+    out.packets.push_back({uint32_t(frames), uint32_t(frames)});
     return true;
   }
-  bool flush(std::vector<uint8_t>&) override { return calls_ < failAt_; }
-  uint64_t samples() const override { return samples_; }
+  bool flush(WavEncoded&) override { return calls_ < failAt_; }
   std::string error() const override { return calls_ >= failAt_ ? "codec broke" : ""; }
 
 private:
   int failAt_;
   int calls_ = 0;
-  uint64_t samples_ = 0;
 };
 
 TEST_F(WavRecorderTest, AnEncoderFailureStopsTheRecordingAndKeepsAValidFile) {
-  SavedWavFormat = Offered(kWaveFormatALaw, 8000, 1);
+  SavedWavFormat = OfferedWavFormat(kWaveFormatALaw, 8000, 1);
   ASSERT_FALSE(SavedWavFormat.empty());
   ASSERT_TRUE(start());
   WavCoder = std::make_unique<FailingEncoder>(2);
@@ -255,8 +210,10 @@ TEST_F(WavRecorderTest, AnEncoderFailureStopsTheRecordingAndKeepsAValidFile) {
   EXPECT_TRUE(written);
   EXPECT_EQ(WavRecorder, nullptr);
   ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text, "Encoding error: codec broke");
-  const auto wave = ReadRiffWave(ReadAll(wavPath()));
+  EXPECT_EQ(FirstLine(boxes.shown()[0].text), "Encoding error: codec broke");
+  EXPECT_NE(boxes.shown()[0].text.find(wavPath() + " holds the 1.0 s recorded"), std::string::npos)
+      << boxes.shown()[0].text;
+  const auto wave = ReadRiffWave(FileBytes(wavPath()));
   ASSERT_TRUE(wave);
   EXPECT_EQ(wave->data.size(), 8000u);  // the first second
   EXPECT_EQ(wave->factSamples, 8000u);
@@ -273,58 +230,78 @@ TEST_F(WavRecorderTest, WithoutRiffHeaderTheFileIsTheBlocksThemselves) {
   }));
   EXPECT_EQ(picked, 1);
   EXPECT_EQ(blocks.size(), 2300u * 176400 / 1000);
-  EXPECT_EQ(ReadAll(folder.file("take1.wav")), blocks);
+  EXPECT_EQ(FileBytes(folder.file("take1.wav")), blocks);
   EXPECT_FALSE(Exists(tempPath()));
 }
 
-TEST_F(WavRecorderTest, AFullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
+TEST_F(WavRecorderTest, AFileSizeLimitStopsTheRecordingAndKeepsWhatWasWritten) {
   stopInHandler = false;  // the window stops it once the handler has returned
+  const uint32_t header = WavHeaderSize(MaxWavFormatSize);
   {
-    FileSizeLimit disk(176400 + 1002);  // the second block fits only in part
+    FileSizeLimit disk(header + 176400 + 1002);  // the second block fits only in part
     ASSERT_TRUE(start());
     advance(2000);
+    EXPECT_TRUE(stoppedByWriter);
+    EXPECT_TRUE(boxes.shown().empty()) << "the box comes once the file is finished";
+    // Whole sample frames only: 1002 bytes written, 1000 kept.
+    EXPECT_EQ(WavByteCount, 176400u + 1000u);
+    // Moving the file into place needs no room.
+    ASSERT_TRUE(StopWavRecording(nullptr, false));
   }
-  EXPECT_TRUE(stoppedByWriter);
   ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text, "Write error");
-  // Whole sample frames only: 1002 bytes written, 1000 kept.
-  EXPECT_EQ(WavByteCount, 176400u + 1000u);
-  ASSERT_TRUE(StopWavRecording(nullptr, false));  // space was freed meanwhile
-  const auto wave = ReadRiffWave(ReadAll(wavPath()));
+  EXPECT_EQ(FirstLine(boxes.shown()[0].text), "Write error");
+  EXPECT_NE(boxes.shown()[0].text.find(tempPath() + ": File too large"), std::string::npos);
+  EXPECT_NE(boxes.shown()[0].text.find(wavPath() + " holds the 1.0 s recorded"),
+            std::string::npos);
+  EXPECT_TRUE(WavWriteFailed);
+  const auto wave = ReadRiffWave(FileBytes(wavPath()));
   ASSERT_TRUE(wave);
   EXPECT_EQ(wave->data, std::vector<uint8_t>(blocks.begin(), blocks.begin() + 177400));
+  EXPECT_EQ(wave->factSamples, 177400u / 4);
   EXPECT_EQ(ProbeWav(wavPath()).samples.size(), 177400u);
 }
 
-TEST_F(WavRecorderTest, AFullDiskAtTheEndKeepsTheTemporaryFile) {
+TEST_F(WavRecorderTest, StoppingNeedsNoRoomBesideTheRecording) {
   ASSERT_TRUE(start());
   advance(1000);
   {
-    FileSizeLimit disk(176400 + 20);  // the WAV file does not fit
-    EXPECT_FALSE(StopWavRecording(nullptr, false));
+    // Not a byte more than the temporary file holds.
+    FileSizeLimit disk(WavHeaderSize(MaxWavFormatSize) + 176400);
+    EXPECT_TRUE(StopWavRecording(nullptr, false));
   }
-  ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text, "Error writing wave data");
-  EXPECT_EQ(ReadAll(tempPath()), blocks);
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_FALSE(Exists(tempPath()));
+  const auto wave = ReadRiffWave(FileBytes(wavPath()));
+  ASSERT_TRUE(wave);
+  EXPECT_EQ(wave->data, blocks);
 }
 
-TEST_F(WavRecorderTest, FailuresToWriteTheFileKeepTheTemporaryFile) {
-  struct Case {
-    bool noRiffHeader;
-    const char* box;
-  };
-  for (const Case& c : {Case{false, "Error opening file for write"},
-                        Case{true, "Error writing wave data"}}) {
+TEST_F(WavRecorderTest, AWavFileThatCannotBeMadeLeavesTheRecordingBesideTheTemporaryFile) {
+  for (const bool noRiffHeader : {false, true}) {
     boxes.clear();
     blocks.clear();
+    std::remove(wavPath().c_str());
     WavFileName = "missing-folder/take.wav";  // the temporary file stays where it was
-    ASSERT_TRUE(start(1, c.noRiffHeader));
+    ASSERT_TRUE(start(1, noRiffHeader));
     advance(1000);
-    EXPECT_FALSE(StopWavRecording(nullptr, c.noRiffHeader));
-    ASSERT_EQ(boxes.shown().size(), 1u) << c.box;
-    EXPECT_EQ(boxes.shown()[0].text, c.box);
+    EXPECT_FALSE(StopWavRecording(nullptr, noRiffHeader));
+    ASSERT_EQ(boxes.shown().size(), 1u) << noRiffHeader;
+    const std::string text = boxes.shown()[0].text;
+    EXPECT_EQ(FirstLine(text), "Error opening file for write");
     EXPECT_EQ(boxes.shown()[0].caption, "Error");
-    EXPECT_EQ(ReadAll(tempPath()), blocks);
+    EXPECT_NE(text.find(folder.file("missing-folder/take.wav") + ": No such file or directory"),
+              std::string::npos) << text;
+    // Kept under the WAV file's name beside the temporary file, which a later recording would
+    // overwrite.
+    EXPECT_NE(text.find("The recording is kept in " + wavPath() + "."), std::string::npos) << text;
+    EXPECT_FALSE(Exists(tempPath()));
+    if (noRiffHeader) {
+      EXPECT_EQ(FileBytes(wavPath()), blocks);
+    } else {
+      const auto wave = ReadRiffWave(FileBytes(wavPath()));
+      ASSERT_TRUE(wave);
+      EXPECT_EQ(wave->data, blocks);
+    }
   }
 }
 
@@ -337,9 +314,9 @@ TEST_F(WavRecorderTest, TheRecordingStopsAtTheRiffSizeLimit) {
   EXPECT_EQ(uint64_t(WavByteCount), max - 2);  // 1000 of the 1002 bytes left: whole frames
   ASSERT_GE(boxes.shown().size(), 1u);
   EXPECT_NE(boxes.shown()[0].text.find("4 GB"), std::string::npos);
-  EXPECT_LE(uint64_t(WavByteCount), max);
-  // The temporary file got the part that fits, in whole sample frames.
-  EXPECT_EQ(ReadAll(tempPath()).size() % 4, 0u);
+  EXPECT_FALSE(WavWriteFailed);
+  // The file got the part that fits, in whole sample frames.
+  EXPECT_EQ(FileBytes(wavPath()).size(), WavHeaderSize(MaxWavFormatSize) + 1000u);
 }
 
 TEST_F(WavRecorderTest, StartFailures) {
@@ -358,7 +335,9 @@ TEST_F(WavRecorderTest, StartFailures) {
   EXPECT_FALSE(start());
   EXPECT_EQ(WavRecorder, nullptr);
   ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text, "Error creating file");
+  EXPECT_EQ(boxes.shown()[0].text, "Error creating file\n" +
+                                       folder.file("no-such-folder/tempwave.tmp") +
+                                       ": No such file or directory");
   EXPECT_FALSE(StopWavRecording(nullptr, false));  // nothing to stop
 }
 

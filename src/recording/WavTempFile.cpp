@@ -1,0 +1,230 @@
+#include "recording/WavTempFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "recording/FileNumbering.h"
+#include "recording/WavFileIo.h"
+#include "recording/WavRecording.h"
+#include "recording/WavRiffReader.h"
+#include "recording/WavRiffWriter.h"
+#include "recording/WaveFormat.h"
+
+namespace {
+
+constexpr size_t kCopyBlock = 64 * 1024;
+// The most a recorder's header takes; a leftover file's header is looked for in this much.
+constexpr size_t kHeadBytes = 4096;
+
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string fileNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool pwriteFully(WavFileIo& io, int fd, const std::vector<uint8_t>& bytes, off_t at) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = io.pwrite(fd, bytes.data() + done, bytes.size() - done, at + off_t(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    done += size_t(n);
+  }
+  return true;
+}
+
+// What a copy puts around the sound: a header before it, the pad byte after odd data, and how
+// much of the source's start (its own header) it leaves out.
+struct CopyShape {
+  off_t skip = 0;
+  std::vector<uint8_t> prefix;
+  std::vector<uint8_t> suffix;
+};
+
+// The copy of the temporary file as the WAV file wants it: with a header or without one.
+CopyShape shapeFor(bool withHeader) {
+  CopyShape shape;
+  if (TempWaveHasHeader && !withHeader) shape.skip = WavHeaderSize(uint32_t(CurrentWavFormat.size()));
+  if (!TempWaveHasHeader && withHeader) {
+    shape.prefix = WavFileHeader(CurrentWavFormat, WavByteCount, WavSamplesHeld, true);
+    if (WavByteCount % 2) shape.suffix.push_back(0);
+  }
+  return shape;
+}
+
+bool writeBytes(WavFileIo& io, int fd, const std::vector<uint8_t>& bytes) {
+  return WriteFully(io, fd, bytes.data(), bytes.size()) == bytes.size();
+}
+
+// Copies `from` into a new file `to` in `shape`; false, with errno set, when that fails.
+// `opened` says whether `to` was made.
+bool copyFile(WavFileIo& io, const std::string& from, const std::string& to,
+              const CopyShape& shape, bool* opened) {
+  *opened = false;
+  const int in = io.open(from, O_RDONLY, 0);
+  if (in < 0) return false;
+  int failure = ::lseek(in, shape.skip, SEEK_SET) < 0 ? errno : 0;
+  const int out = failure ? -1 : io.open(to, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (out < 0 && failure == 0) failure = errno;
+  *opened = out >= 0;
+  if (out >= 0 && !writeBytes(io, out, shape.prefix)) failure = errno;
+  std::vector<uint8_t> block(kCopyBlock);
+  // A copy in another shape takes the sound alone: not the pad byte after a header's odd data.
+  uint64_t left = shape.skip || !shape.prefix.empty() ? WavByteCount : UINT64_MAX;
+  while (out >= 0 && failure == 0 && left > 0) {
+    const ssize_t n = io.read(in, block.data(), size_t(std::min<uint64_t>(block.size(), left)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failure = errno;
+    if (n <= 0) break;
+    left -= uint64_t(n);
+    if (WriteFully(io, out, block.data(), size_t(n)) < size_t(n)) failure = errno;
+  }
+  if (out >= 0 && failure == 0 && !writeBytes(io, out, shape.suffix)) failure = errno;
+  io.close(in);
+  // A failed close may be the first word of a write that did not reach the disk.
+  if (out >= 0 && io.close(out) != 0 && failure == 0) failure = errno;
+  errno = failure;
+  return failure == 0;
+}
+
+// The sound of a leftover file with a header, as far as its header counts it and the file
+// holds it; its header and length made to agree. False when it could not be written.
+bool finishLeftover(WavFileIo& io, int fd, const RiffWaveLayout& layout, uint64_t fileSize) {
+  const uint64_t held = fileSize - layout.dataOffset;
+  uint32_t data = layout.dataSize;
+  std::optional<uint32_t> samples = layout.factSamples;
+  if (held < data) {
+    // Shorter than its header says: whole units only, and the samples they hold.
+    const uint32_t unit = WavUnitBytes(layout.format);
+    const uint32_t kept = uint32_t(held - held % unit);
+    const uint32_t counted = WavSampleCount(kept, layout.format);
+    if (samples && counted == 0 && data > 0) *samples = uint32_t(uint64_t(*samples) * kept / data);
+    else if (samples) *samples = counted;
+    data = kept;
+  }
+  const uint64_t end = layout.dataOffset + data;
+  if (io.truncate(fd, off_t(end)) != 0) return false;
+  const uint8_t zero = 0;
+  if (data % 2 && io.pwrite(fd, &zero, 1, off_t(end)) != 1) return false;
+  auto le32 = [](uint32_t v) {
+    return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+  };
+  return pwriteFully(io, fd, le32(uint32_t(end + data % 2 - 8)), 4) &&
+         pwriteFully(io, fd, le32(data), off_t(layout.dataOffset - 4)) &&
+         (!samples || pwriteFully(io, fd, le32(*samples), off_t(layout.factOffset)));
+}
+
+}  // namespace
+
+bool CreateTempWave(bool withHeader) {
+  WavFileIo& io = WavFileIo::current();
+  CloseTempWave();
+  TempWaveHasHeader = withHeader;
+  TempWaveFile = io.open(TempWaveFileName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (TempWaveFile < 0) return false;
+  if (!withHeader) return true;
+  const std::vector<uint8_t> header = WavFileHeader(CurrentWavFormat, 0, 0, false);
+  if (WriteFully(io, TempWaveFile, header.data(), header.size()) == header.size()) return true;
+  const int error = errno;
+  CloseTempWave();
+  io.unlink(TempWaveFileName);
+  errno = error;
+  return false;
+}
+
+size_t AppendTempWave(const uint8_t* data, size_t size) {
+  return WriteFully(WavFileIo::current(), TempWaveFile, data, size);
+}
+
+bool CutTempWave(uint64_t dataBytes) {
+  const uint64_t header = TempWaveHasHeader ? WavHeaderSize(uint32_t(CurrentWavFormat.size())) : 0;
+  return WavFileIo::current().truncate(TempWaveFile, off_t(header + dataBytes)) == 0 &&
+         ::lseek(TempWaveFile, 0, SEEK_END) >= 0;
+}
+
+bool UpdateTempWaveHeader(bool final) {
+  if (!TempWaveHasHeader) return true;
+  WavFileIo& io = WavFileIo::current();
+  bool padded = false;
+  if (final && WavByteCount % 2) {
+    // Without room for the pad byte the RIFF chunk ends with the file, which readers take.
+    const uint8_t zero = 0;
+    padded = WriteFully(io, TempWaveFile, &zero, 1) == 1;
+  }
+  return pwriteFully(io, TempWaveFile,
+                     WavFileHeader(CurrentWavFormat, WavByteCount, WavSamplesHeld, padded), 0);
+}
+
+void CloseTempWave() {
+  if (TempWaveFile >= 0) WavFileIo::current().close(TempWaveFile);
+  TempWaveFile = -1;
+}
+
+TempWavePlacement PlaceTempWave(const std::string& target, bool withHeader) {
+  WavFileIo& io = WavFileIo::current();
+  TempWavePlacement result;
+  const bool asItIs = withHeader == TempWaveHasHeader;
+  if (asItIs && io.rename(TempWaveFileName, target, true) == 0) {
+    result.placed = true;
+    return result;
+  }
+  bool opened = false;
+  if ((!asItIs || errno == EXDEV) &&
+      copyFile(io, TempWaveFileName, target, shapeFor(withHeader), &opened)) {
+    io.unlink(TempWaveFileName);
+    result.placed = true;
+    return result;
+  }
+  result.reason = std::strerror(errno);
+  result.failure = opened ? "Error writing wave data" : "Error opening file for write";
+  // Half a copy would be a second, shorter recording: the whole one stays beside the temporary
+  // file.
+  if (opened) io.unlink(target);
+  result.keptAs = KeepTempWave(target);
+  return result;
+}
+
+std::string KeepTempWave(const std::string& wavFileName) {
+  WavFileIo& io = WavFileIo::current();
+  std::string name = folderOf(TempWaveFileName) + fileNameOf(wavFileName);
+  // A name taken between the look and the rename is passed over as well.
+  for (int tries = 0; tries < 1000; ++tries) {
+    NextFreeFileName(name);
+    if (io.rename(TempWaveFileName, name, false) == 0) return name;
+    if (errno != EEXIST) break;
+  }
+  return TempWaveFileName;
+}
+
+std::string RecoverTempWave(const std::string& wavFileName) {
+  WavFileIo& io = WavFileIo::current();
+  const int fd = io.open(TempWaveFileName, O_RDWR, 0);
+  if (fd < 0) return "";
+  struct stat info {};
+  std::vector<uint8_t> head(kHeadBytes);
+  ssize_t got = ::fstat(fd, &info) == 0 ? io.read(fd, head.data(), head.size()) : -1;
+  if (got <= 0) {
+    io.close(fd);
+    if (got == 0) io.unlink(TempWaveFileName);  // nothing was recorded into it
+    return "";
+  }
+  head.resize(size_t(got));
+  // A file without a header was recorded without one: it is kept as it is.
+  if (const auto layout = ReadRiffWaveLayout(head))
+    finishLeftover(io, fd, *layout, uint64_t(info.st_size));
+  io.close(fd);
+  return KeepTempWave(wavFileName);
+}

@@ -1,0 +1,140 @@
+// WAV recordings on disks that fill up, in every format the codecs offer, with and without a RIFF
+// header: the temporary file's disk full while recording, the WAV file on another file system
+// that fills while the recording is copied there, or that has room. Whatever happens, one box
+// says what and where the recording is, and the file it names is complete.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "FaultyWavFiles.h"
+#include "WavCheck.h"
+#include "WavRecorderFixture.h"
+#include "recording/RecordingState.h"
+#include "recording/WavRiffWriter.h"
+#include "recording/WaveFormat.h"
+
+namespace recording_test {
+namespace {
+
+class WavFullDiskTest : public WavRecorderTest {
+protected:
+  void SetUp() override {
+    WavRecorderTest::SetUp();
+    ::mkdir(otherDisk().c_str(), 0755);
+  }
+
+  // A folder that stands for another file system.
+  std::string otherDisk() const { return folder.file("usb"); }
+
+  // Starts a recording in `format`, in a fresh state.
+  void startIn(const RecordedFormat& format, bool noRiffHeader) {
+    ResetRecordingState();
+    WavFileSeam = &disks;  // the reset let go of it
+    boxes.clear();
+    blocks.clear();
+    stoppedByWriter = false;
+    SavedWavFormat = format.block;
+    SavedWavFormat.resize(MaxWavFormatSize);
+    WavFileName = "take.wav";
+    TempWaveFileName = tempPath();
+    ASSERT_TRUE(start(1, noRiffHeader)) << format.name;
+  }
+
+  // The file at `path` holds a whole recording of at least `seconds`.
+  void expectRecording(const std::string& path, bool noRiffHeader, double seconds,
+                       const std::string& what) {
+    const WaveFormatFields f = ReadWaveFormat(SavedWavFormat);
+    if (noRiffHeader) {
+      // The bare blocks, as far as they reached the disk, in whole units.
+      const std::vector<uint8_t> bytes = FileBytes(path);
+      EXPECT_EQ(bytes.size(), WavByteCount) << what;
+      EXPECT_EQ(bytes.size() % WavUnitBytes(SavedWavFormat), 0u) << what;
+      if (f.formatTag == kWaveFormatMpegLayer3) {
+        const WavProbe probe = ProbeWav(path);
+        EXPECT_EQ(probe.container, "mp3") << what;
+        EXPECT_FALSE(probe.decodeFailed) << what;
+        EXPECT_GE(probe.decodedSamples, int64_t(seconds * f.samplesPerSec)) << what;
+      }
+      return;
+    }
+    const int64_t samples = CheckCompleteWav(path, SavedWavFormat, what);
+    EXPECT_EQ(samples, int64_t(WavSamplesHeld)) << what;
+    EXPECT_GE(samples, int64_t(seconds * f.samplesPerSec)) << what;
+  }
+
+  FaultyWavFiles disks;
+};
+
+TEST_F(WavFullDiskTest, TheTemporaryFilesDiskFillsWhileRecording) {
+  for (const RecordedFormat& format : RecordedFormats())
+    for (const bool noRiffHeader : {false, true}) {
+      const std::string what = format.name + (noRiffHeader ? ", no RIFF header" : "");
+      // Room for a second and a half: the disk fills in the middle of the second block.
+      const WaveFormatFields f = ReadWaveFormat(format.block);
+      disks.limit(folder.path(), WavHeaderSize(MaxWavFormatSize) + f.avgBytesPerSec * 3 / 2);
+      startIn(format, noRiffHeader);
+      advance(4000);
+      EXPECT_TRUE(stoppedByWriter) << what;
+      EXPECT_TRUE(WavWriteFailed) << what;
+      ASSERT_EQ(boxes.shown().size(), 1u) << what;
+      const std::string text = boxes.shown()[0].text;
+      EXPECT_EQ(FirstLine(text), "Write error") << what;
+      EXPECT_NE(text.find(tempPath() + ": No space left on device"), std::string::npos) << text;
+      EXPECT_NE(text.find(wavPath() + " holds the "), std::string::npos) << text;
+      EXPECT_FALSE(FileBytes(tempPath()).size()) << what;
+      expectRecording(wavPath(), noRiffHeader, 1.0, what);
+      std::remove(wavPath().c_str());  // room for the next case
+    }
+}
+
+TEST_F(WavFullDiskTest, AWavFileOnAnotherFullDiskLeavesTheWholeRecordingBesideTheTemporaryFile) {
+  disks.ownFileSystem(otherDisk());
+  for (const RecordedFormat& format : RecordedFormats())
+    for (const bool noRiffHeader : {false, true}) {
+      const std::string what = format.name + (noRiffHeader ? ", no RIFF header" : "");
+      const WaveFormatFields f = ReadWaveFormat(format.block);
+      disks.limit(otherDisk(), f.avgBytesPerSec);  // half of what is recorded
+      startIn(format, noRiffHeader);
+      WavFileName = otherDisk() + "/take.wav";
+      advance(2000);
+      EXPECT_FALSE(StopWavRecording(nullptr, noRiffHeader)) << what;
+      EXPECT_FALSE(WavWriteFailed) << what;
+      ASSERT_EQ(boxes.shown().size(), 1u) << what;
+      const std::string text = boxes.shown()[0].text;
+      EXPECT_EQ(text, "Error writing wave data\n" + WavFileName +
+                          ": No space left on device\nThe recording is kept in " + wavPath() +
+                          ".")
+          << what;
+      EXPECT_FALSE(FileBytes(WavFileName).size()) << what << ": the partial copy goes";
+      EXPECT_FALSE(FileBytes(tempPath()).size()) << what;
+      expectRecording(wavPath(), noRiffHeader, 2.0, what);
+      std::remove(wavPath().c_str());
+    }
+}
+
+TEST_F(WavFullDiskTest, AWavFileOnAnotherDiskWithRoomIsCopiedInTheShapeAskedForAtStop) {
+  disks.ownFileSystem(otherDisk());
+  for (const RecordedFormat& format : RecordedFormats())
+    // A start without a header and a stop with one, and the other way round, as when the box
+    // "no RIFF header" changes during the recording; and as it started.
+    for (const bool startBare : {false, true})
+      for (const bool stopBare : {false, true}) {
+        const std::string what = format.name + (startBare ? ", started bare" : "") +
+                                 (stopBare ? ", stopped bare" : "");
+        startIn(format, startBare);
+        WavFileName = otherDisk() + "/take.wav";
+        advance(1500);
+        EXPECT_TRUE(StopWavRecording(nullptr, stopBare)) << what;
+        EXPECT_TRUE(boxes.shown().empty()) << what;
+        EXPECT_FALSE(FileBytes(tempPath()).size()) << what;
+        expectRecording(WavFileName, stopBare, 1.5, what);
+      }
+}
+
+}  // namespace
+}  // namespace recording_test
