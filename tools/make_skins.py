@@ -321,6 +321,12 @@ G_TOOL_TOP, G_TOOL_W, G_TOOL_H = 104, 22, 18
 G_FULLSCREEN = (4, 126, 118, 18)
 
 
+def g_inset(rect, left, right):
+    """`rect` narrowed by `left` pixels on its left and `right` on its right."""
+    x, y, w, h = rect
+    return (x + left, y, w - left - right, h)
+
+
 def g_field(c, rect, colour):
     """A sunken field one pixel outside `rect`: dark upper-left edge, light lower-right edge."""
     x, y, w, h = rect
@@ -525,11 +531,12 @@ def graphite_sections():
         s.append((name, place(G_OPTION_TOP + G_OPTION_PITCH * i, G_OPTION_LABEL,
                               G_WIDTH - 2 - G_OPTION_LABEL - 1, G_OPTION_PITCH)
                   + [('Color', '0x121316')] + font('0xC8D4C8', 8, SANS)))
-    s.append(('LabelFreq', at(G_FREQ) + [('Color', '0x0A140A')]
+    # The frequency ends, and the source and standard begin, a few pixels inside their fields.
+    s.append(('LabelFreq', at(g_inset(G_FREQ, 0, 3)) + [('Color', '0x0A140A')]
               + font('0x78E66E', 16, 'Monospace')))
     displays = [('LabelCnlNum', G_CHANNEL, 13, 'Monospace'),
-                ('LabelSource', G_SOURCE, 8, SANS),
-                ('LabelSystem', G_SYSTEM, 8, SANS)]
+                ('LabelSource', g_inset(G_SOURCE, 3, 0), 8, SANS),
+                ('LabelSystem', g_inset(G_SYSTEM, 3, 0), 8, SANS)]
     for name, where, size, face in displays:
         s.append((name, at(where) + [('Color', '0x0A140A'), ('ShadowColor', '0x1E3C1C'),
                                      ('ShadowPos', 2), ('ShadowSize', 1)]

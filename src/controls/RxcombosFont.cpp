@@ -49,7 +49,11 @@ public:
     if (type & kTrueTypeFontType) drawTrueTypeMark(*p, mark);
     const QString name = index.data().toString();
     p->save();
-    if (box_->UseFonts() && (type & kNotSymbolFont)) p->setFont(QFont(name, p->font().pointSize()));
+    if (box_->UseFonts() && (type & kNotSymbolFont)) {
+      QFont own = p->font();  // the list's size, whether set in points or in pixels
+      own.setFamily(name);
+      p->setFont(own);
+    }
     p->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
     p->drawText(r.adjusted(kMarkLeft + kMarkSize + kTextGap, 0, 0, 0),
                 Qt::AlignVCenter | Qt::TextSingleLine, name);

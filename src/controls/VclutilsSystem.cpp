@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "controls/ControlsState.h"
 #include "gui/Exceptions.h"
@@ -44,11 +46,17 @@ unsigned iconOf(TMsgDlgType type) {
   return 0;
 }
 
-unsigned buttonsOf(TMsgDlgButtons buttons) {
-  const bool yesNo = (buttons & mbYes) && (buttons & mbNo);
-  const bool cancel = buttons & mbCancel;
-  if (yesNo) return cancel ? platform::kMbYesNoCancel : platform::kMbYesNo;
-  return cancel ? platform::kMbOkCancel : platform::kMbOk;
+std::vector<int> buttonsOf(TMsgDlgButtons buttons) {
+  static constexpr std::pair<TMsgDlgBtn, TModalResult> kOrder[] = {
+      {mbYes, mrYes},       {mbNo, mrNo},         {mbOK, mrOk},           {mbCancel, mrCancel},
+      {mbAbort, mrAbort},   {mbRetry, mrRetry},   {mbIgnore, mrIgnore},   {mbAll, mrAll},
+      {mbNoToAll, mrNoToAll}, {mbYesToAll, mrYesToAll},
+  };
+  std::vector<int> shown;
+  for (const auto& [button, result] : kOrder)
+    if (buttons & button) shown.push_back(result);
+  if (shown.empty()) shown.push_back(mrOk);
+  return shown;
 }
 
 // The previous instance's lock, taken now; null when the system refused it.
@@ -78,8 +86,8 @@ void heardRequest(const platform::CompanionMessage& message) {
 
 int MsgDlg(const std::string& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons, int /*HelpCtx*/) {
   const char* caption = captionOf(AType);
-  return platform::ShowMessageBox(Msg, caption ? caption : gui::VyxApplication::Title(),
-                                  iconOf(AType) | buttonsOf(AButtons));
+  return platform::ShowMessageBox(platform::MessageBoxRequest{
+      Msg, caption ? caption : gui::VyxApplication::Title(), iconOf(AType), buttonsOf(AButtons)});
 }
 
 // --- the previous instance ---------------------------------------------------------------------

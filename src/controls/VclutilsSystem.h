@@ -19,13 +19,17 @@ enum TMsgDlgBtn : unsigned {
 };
 using TMsgDlgButtons = unsigned;
 // Modal results; the same numbers as the message box's.
-enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+enum TModalResult : int {
+  mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
+  mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10,
+};
 
 // The message dialog through the program's message-box service: captioned "Warning", "Error",
 // "Information", "Confirm" or, for mtCustom, with the application's title, with the type's
-// icon. The service offers OK, OK-Cancel, Yes-No and Yes-No-Cancel: buttons with Yes and No
-// give Yes-No (with Cancel when asked), others with Cancel OK-Cancel, the rest OK. Returns the
-// modal result of the button chosen.
+// icon, and the buttons asked for in the order Yes, No, OK, Cancel, Abort, Retry, Ignore, All,
+// No to All, Yes to All (OK alone when none is asked for). Help is left out: the program has no
+// help file for it to open. Returns the modal result of the button chosen; closing the dialog
+// answers Cancel, else No, else OK where one is there, else mrCancel.
 int MsgDlg(const std::string& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons, int HelpCtx = 0);
 
 // --- the previous instance ---------------------------------------------------------------------

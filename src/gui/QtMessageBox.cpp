@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <map>
+
 #include "gui/Cp1251.h"
 
 namespace gui {
@@ -39,16 +41,60 @@ MessageBoxStyle MessageBoxStyleFor(unsigned flags) {
   return style;
 }
 
-int MessageBoxResultFor(QMessageBox::StandardButton button) {
-  switch (button) {
-    case QMessageBox::Cancel: return platform::kIdCancel;
-    case QMessageBox::Yes: return platform::kIdYes;
-    case QMessageBox::No: return platform::kIdNo;
-    default: return platform::kIdOk;
+namespace {
+
+struct ButtonOfResult {
+  QMessageBox::StandardButton button;
+  int result;
+};
+
+constexpr ButtonOfResult kButtons[] = {
+    {QMessageBox::Ok, platform::kIdOk},         {QMessageBox::Cancel, platform::kIdCancel},
+    {QMessageBox::Abort, platform::kIdAbort},   {QMessageBox::Retry, platform::kIdRetry},
+    {QMessageBox::Ignore, platform::kIdIgnore}, {QMessageBox::Yes, platform::kIdYes},
+    {QMessageBox::No, platform::kIdNo},         {QMessageBox::NoToAll, platform::kIdNoToAll},
+    {QMessageBox::YesToAll, platform::kIdYesToAll},
+};
+
+// Exactly the buttons the request names, in its order.
+int showNamedButtons(const platform::MessageBoxRequest& request) {
+  const MessageBoxStyle style = MessageBoxStyleFor(request.flags);
+  QMessageBox box(style.icon, FromCp1251(request.caption), FromCp1251(request.text),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  const int defaultResult = platform::DefaultMessageBoxButton(request.buttons);
+  const int escapeResult = platform::EscapeMessageBoxButton(request.buttons);
+  std::map<const QAbstractButton*, int> results;
+  for (int result : request.buttons) {
+    const QMessageBox::StandardButton standard = StandardButtonFor(result);
+    QPushButton* button = standard != QMessageBox::NoButton
+                              ? box.addButton(standard)
+                              : box.addButton(QStringLiteral("&All"), QMessageBox::YesRole);
+    results[button] = result;
+    if (result == defaultResult) box.setDefaultButton(button);
+    if (result == escapeResult) box.setEscapeButton(button);
   }
+  if (style.stayOnTop) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
+  const auto clicked = results.find(box.clickedButton());
+  return clicked == results.end() ? escapeResult : clicked->second;
+}
+
+}  // namespace
+
+int MessageBoxResultFor(QMessageBox::StandardButton button) {
+  for (const ButtonOfResult& b : kButtons)
+    if (b.button == button) return b.result;
+  return platform::kIdOk;
+}
+
+QMessageBox::StandardButton StandardButtonFor(int result) {
+  for (const ButtonOfResult& b : kButtons)
+    if (b.result == result) return b.button;
+  return QMessageBox::NoButton;
 }
 
 int ShowQtMessageBox(const platform::MessageBoxRequest& request) {
+  if (!request.buttons.empty()) return showNamedButtons(request);
   MessageBoxStyle style = MessageBoxStyleFor(request.flags);
   QMessageBox box(style.icon, FromCp1251(request.caption), FromCp1251(request.text), style.buttons,
                   QApplication::activeWindow());

@@ -20,10 +20,14 @@ struct MessageBoxStyle {
 // Stop, question, warning and information icons; OK, OK/Cancel and Yes/No buttons (any other
 // button code shows OK). Esc answers OK, Cancel, or No for Yes/No.
 MessageBoxStyle MessageBoxStyleFor(unsigned flags);
-// kIdOk, kIdCancel, kIdYes or kIdNo.
+// The result code of a standard button (kIdOk for one the program never shows).
 int MessageBoxResultFor(QMessageBox::StandardButton button);
+// The standard button of a result code; NoButton for kIdAll, which Qt has no button for.
+QMessageBox::StandardButton StandardButtonFor(int result);
 
-// Shows the box modally over the active window and returns the result code.
+// Shows the box modally over the active window and returns the result code. A request that
+// names its buttons shows exactly those, in its order; closing it without one answers its
+// escape button's result (platform::EscapeMessageBoxButton).
 int ShowQtMessageBox(const platform::MessageBoxRequest& request);
 // Makes ShowQtMessageBox the program's message-box service.
 void InstallQtMessageBox();

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -11,13 +12,32 @@ MessageBoxHandler& currentHandler() {
   return handler;
 }
 
+bool has(const std::vector<int>& buttons, int button) {
+  return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
+}
+
 }  // namespace
 
 int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-  MessageBoxRequest request{text, caption, flags};
+  return ShowMessageBox(MessageBoxRequest{text, caption, flags, {}});
+}
+
+int ShowMessageBox(const MessageBoxRequest& request) {
   if (auto& handler = currentHandler()) return handler(request);
-  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-  return kIdOk;
+  std::fprintf(stderr, "[%s] %s\n", request.caption.c_str(), request.text.c_str());
+  return request.buttons.empty() ? kIdOk : DefaultMessageBoxButton(request.buttons);
+}
+
+int DefaultMessageBoxButton(const std::vector<int>& buttons) {
+  for (int preferred : {kIdOk, kIdYes})
+    if (has(buttons, preferred)) return preferred;
+  return buttons.empty() ? kIdOk : buttons.front();
+}
+
+int EscapeMessageBoxButton(const std::vector<int>& buttons) {
+  for (int preferred : {kIdCancel, kIdNo, kIdOk})
+    if (has(buttons, preferred)) return preferred;
+  return kIdCancel;
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {

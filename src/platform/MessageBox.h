@@ -21,19 +21,41 @@ enum MessageBoxFlags : unsigned {
   kMbSystemModal = 0x1000,
 };
 
-// Results.
-enum MessageBoxResult : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
+// Results: the button pressed. All, No to All and Yes to All are the control library's own.
+enum MessageBoxResult : int {
+  kIdOk = 1,
+  kIdCancel = 2,
+  kIdAbort = 3,
+  kIdRetry = 4,
+  kIdIgnore = 5,
+  kIdYes = 6,
+  kIdNo = 7,
+  kIdAll = 8,
+  kIdNoToAll = 9,
+  kIdYesToAll = 10,
+};
 
 struct MessageBoxRequest {
   std::string text;     // Windows-1251 bytes, as the program holds its texts
   std::string caption;
-  unsigned flags = kMbOk;
+  unsigned flags = kMbOk;  // the icon and modality; the buttons too unless `buttons` names them
+  // When not empty, exactly these buttons in this order, each named by its result (the control
+  // library's message dialog offers any set of them).
+  std::vector<int> buttons;
 };
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 
 // Shows a box through the installed handler; without one, prints it to stderr and answers kIdOk.
 int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags);
+// The same for a request that may name its buttons; without a handler the answer is the default
+// button's.
+int ShowMessageBox(const MessageBoxRequest& request);
+
+// Of a set of named buttons: the default one (OK, else Yes, else the first), and the one that Esc
+// and closing the box answer (Cancel, else No, else OK; kIdCancel when none is there).
+int DefaultMessageBoxButton(const std::vector<int>& buttons);
+int EscapeMessageBoxButton(const std::vector<int>& buttons);
 
 // Installs a handler (an empty one restores the default) and returns the previous one.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);

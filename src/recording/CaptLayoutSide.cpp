@@ -17,6 +17,7 @@
 #include "controls/Rxclock.h"
 #include "controls/Rxslider.h"
 #include "controls/Rxswitch.h"
+#include "gui/ElidedLabel.h"
 #include "gui/Image.h"
 #include "recording/Capt.h"
 #include "recording/CaptLayoutParts.h"
@@ -46,6 +47,16 @@ QLabel* statLine(QWidget* parent, const char* titleName, const char* title, cons
                  int top) {
   label(parent, titleName, title, {6, top, 110, 16});
   return label(parent, name, "", {118, top, 345, 16});
+}
+
+// A file's line: a long path is shortened in its middle to the panel's width, whole in its tip.
+QLabel* fileLine(QWidget* parent, const char* titleName, const char* title, const char* name,
+                 int top) {
+  label(parent, titleName, title, {6, top, 110, 16});
+  auto* line = new gui::ElidedLabel(parent);
+  line->setObjectName(name);
+  line->setGeometry(118, top, parent->width() - 118 - 6, 16);
+  return line;
 }
 
 }  // namespace
@@ -182,14 +193,14 @@ void TForm3::createBottom() {
   Panel9->setFrameShadow(QFrame::Sunken);
   const QRect inner(2, 2, kStatistics.width() - 4, kStatistics.height() - 4);
   Panel11 = frame(Panel9, "Panel11", inner);
-  Label32 = statLine(Panel11, "Label29", "Filename", "Label32", 4);
+  Label32 = fileLine(Panel11, "Label29", "Filename", "Label32", 4);
   Label14 = statLine(Panel11, "Label30", "Размер ", "Label14", 22);
   Label16 = label(Panel11, "Label16", "", {6, 40, 110, 16});
   Label18 = label(Panel11, "Label18", "", {118, 40, 200, 16});
   Label35 = statLine(Panel11, "Label34", "Audio samples", "Label35", 58);
 
   Panel10 = frame(Panel9, "Panel10", inner);
-  Label27 = statLine(Panel10, "Label19", "Filename", "Label27", 4);
+  Label27 = fileLine(Panel10, "Label19", "Filename", "Label27", 4);
   Label11 = statLine(Panel10, "Label20", "Current file size", "Label11", 20);
   Label5 = label(Panel10, "Label5", "", {6, 36, 110, 16});
   Label10 = label(Panel10, "Label10", "", {118, 36, 200, 16});

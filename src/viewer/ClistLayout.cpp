@@ -95,7 +95,7 @@ TForm6::TForm6(QWidget* owner)
   Form6 = this;
   setObjectName("Form6");
   setWindowTitle("Channels");
-  if (Form1) setPalette(Form1->palette());
+  setPalette(layout::DarkFace(palette()));  // whatever skin the panel wears
   setAutoFillBackground(true);
   setFixedSize(kWidth, kHeight);
   createFoundList();

@@ -5,6 +5,7 @@
 
 #include "gui/Bitmap.h"
 #include "gui/Cp1251.h"
+#include "viewer/PanelGeometry.h"
 
 namespace layout {
 
@@ -29,6 +30,26 @@ protected:
 std::string Cp(const char* utf8) { return gui::ToCp1251(QString::fromUtf8(utf8)); }
 
 QString Ru(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QPalette DarkFace(QPalette p) {
+  const QColor face(58, 64, 74), text(215, 224, 234);
+  p.setColor(QPalette::Window, face);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Button, QColor(66, 73, 85));
+  p.setColor(QPalette::ButtonText, text);
+  p.setColor(QPalette::Light, QColor(104, 113, 127));
+  p.setColor(QPalette::Midlight, QColor(84, 92, 104));
+  p.setColor(QPalette::Mid, QColor(44, 49, 57));
+  p.setColor(QPalette::Dark, QColor(20, 22, 26));
+  p.setColor(QPalette::Shadow, QColor(8, 9, 11));
+  p.setColor(QPalette::Base, gui::ToQColor(panel::kLcd));
+  p.setColor(QPalette::Text, gui::ToQColor(panel::kLcdInk));
+  p.setColor(QPalette::Highlight, QColor(0, 150, 170));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 118, 130));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 118, 130));
+  return p;
+}
 
 void SetPicture(gui::TImage* image, const QImage& pixels) {
   gui::TBitmap bitmap;

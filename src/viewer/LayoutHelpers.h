@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -28,6 +29,11 @@ gui::TImage* Image(QWidget* parent, const char* name, const QRect& bounds,
 // A transparent label at (x, y) in the panel's font colour.
 gui::TCustomLabel* Label(QWidget* parent, const char* name, int x, int y, const std::string& text,
                          gui::TColor color, bool visible = true);
+
+// `base` with the colours of the built-in dark face. The panel wears it unless a skin dresses the
+// panel; the scheduler, the scan dialog and the channel list always do, since a skin dresses the
+// panel and nothing else.
+QPalette DarkFace(QPalette base);
 
 // A control's ShowHint: whether its hint (tool tip) shows when the mouse rests on it. The hint
 // text stays as it is, so a language file may set it either way.

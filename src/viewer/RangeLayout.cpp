@@ -60,7 +60,7 @@ TForm4::TForm4(QWidget* owner)
   Form4 = this;
   setObjectName("Form4");
   setWindowTitle("Freq scanning");
-  if (Form1) setPalette(Form1->palette());
+  setPalette(layout::DarkFace(palette()));  // whatever skin the panel wears
   setAutoFillBackground(true);
   setFixedSize(kWidth, kHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -18,6 +18,7 @@
 #include "gui/Colors.h"
 #include "gui/ScreenFit.h"
 #include "gui/VyxApplication.h"
+#include "viewer/LayoutHelpers.h"
 #include "viewer/SchuGeometry.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
@@ -52,8 +53,8 @@ TForm2::TForm2(QWidget* owner)
   Form2 = this;
   setObjectName("Form2");
   setWindowTitle("Vyx Video Scheduler");
-  // The panel's dark face; the edits keep their own colours.
-  if (Form1) setPalette(Form1->palette());
+  // The built-in dark face, whatever skin the panel wears; the edits keep their own colours.
+  setPalette(layout::DarkFace(palette()));
   setAutoFillBackground(true);
   setFixedSize(schedule_layout::kWidth, schedule_layout::kHeight);
   createHeader();

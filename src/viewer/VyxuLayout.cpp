@@ -65,26 +65,7 @@ void setBounds(QWidget* w, const QRect& r) { w->setGeometry(r); }
 
 // Qt's own controls on the panel (tool buttons, up-down arrows, menus, edits) take the dark
 // face's colours.
-void TForm1::applyPanelPalette() {
-  QPalette p = palette();
-  const QColor face(58, 64, 74), text(215, 224, 234);
-  p.setColor(QPalette::Window, face);
-  p.setColor(QPalette::WindowText, text);
-  p.setColor(QPalette::Button, QColor(66, 73, 85));
-  p.setColor(QPalette::ButtonText, text);
-  p.setColor(QPalette::Light, QColor(104, 113, 127));
-  p.setColor(QPalette::Midlight, QColor(84, 92, 104));
-  p.setColor(QPalette::Mid, QColor(44, 49, 57));
-  p.setColor(QPalette::Dark, QColor(20, 22, 26));
-  p.setColor(QPalette::Shadow, QColor(8, 9, 11));
-  p.setColor(QPalette::Base, gui::ToQColor(panel::kLcd));
-  p.setColor(QPalette::Text, gui::ToQColor(panel::kLcdInk));
-  p.setColor(QPalette::Highlight, QColor(0, 150, 170));
-  p.setColor(QPalette::HighlightedText, Qt::white);
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 118, 130));
-  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 118, 130));
-  setPalette(p);
-}
+void TForm1::applyPanelPalette() { setPalette(layout::DarkFace(palette())); }
 
 void TForm1::createTitleBar() {
   Image2 = picture(this, "Image2", panel::kBackground, panelart::kBackground);

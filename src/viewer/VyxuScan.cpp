@@ -127,10 +127,17 @@ void followPass() {
   showProgress(c.followMHz);
 }
 
+// The scan dialog's "Sound off" mutes the scan. So does the panel's sound option switched off
+// while the scan runs (the remote's MUTE): a step must not turn that sound back on.
+bool scanMuted() {
+  const bool switchedOff = ScanPosition.soundWasOn && !Form1->CheckBox3->isChecked();
+  return Form4->CheckBox1->isChecked() || switchedOff;
+}
+
 void scanStep() {
   Form6->Button12->setEnabled(false);
   Form6->Button11->setEnabled(true);
-  SetMute(Form4->CheckBox1->isChecked() ? 1 : 0);
+  SetMute(scanMuted() ? 1 : 0);
   if (ScanFreqMHz >= ScanToMHz - kSameMHz) {
     endScan();
     return;
@@ -168,6 +175,7 @@ void StartScan() {
   Form6->Button6->setEnabled(false);
   Form6->Button10->setEnabled(false);
   ScanPosition = ScanCursor{};
+  ScanPosition.soundWasOn = Form1->CheckBox3->isChecked();
   ScanFreqMHz = ScanFromMHz;
   ScanRunning = true;
   Form6->show();

@@ -30,6 +30,7 @@ struct ScanCursor {
   bool following = false;   // a signal found at ScanFreqMHz is being followed upwards
   int32_t passes = 0;       // passes of the follow made so far
   double followMHz = 0;     // the frequency the next pass tunes
+  bool soundWasOn = false;  // the panel's sound option when the scan started
 };
 extern ScanCursor& ScanPosition;
 // Set from StartScan until the scan has ended.

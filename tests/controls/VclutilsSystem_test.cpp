@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "controls/ControlsState.h"
 #include "gui/Exceptions.h"
@@ -22,18 +23,24 @@ namespace {
 using namespace vclutils;
 
 TEST(VclutilsMsgDlg, CaptionsIconsAndButtonsByType) {
+  using platform::kIdOk, platform::kIdCancel, platform::kIdYes, platform::kIdNo;
   struct Case {
     TMsgDlgType type;
     TMsgDlgButtons buttons;
     const char* caption;
-    unsigned flags;
+    unsigned icon;
+    std::vector<int> shown;
   } cases[] = {
-      {mtWarning, mbOK, "Warning", platform::kMbIconWarning | platform::kMbOk},
-      {mtError, mbOK | mbCancel, "Error", platform::kMbIconStop | platform::kMbOkCancel},
-      {mtInformation, mbOK | mbHelp, "Information", platform::kMbIconInformation | platform::kMbOk},
-      {mtConfirmation, mbYes | mbNo, "Confirm", platform::kMbIconQuestion | platform::kMbYesNo},
-      {mtConfirmation, mbYes | mbNo | mbCancel, "Confirm",
-       platform::kMbIconQuestion | platform::kMbYesNoCancel},
+      {mtWarning, mbOK, "Warning", platform::kMbIconWarning, {kIdOk}},
+      {mtError, mbCancel | mbOK, "Error", platform::kMbIconStop, {kIdOk, kIdCancel}},
+      {mtInformation, mbOK | mbHelp, "Information", platform::kMbIconInformation, {kIdOk}},
+      {mtConfirmation, mbNo | mbYes | mbCancel, "Confirm", platform::kMbIconQuestion,
+       {kIdYes, kIdNo, kIdCancel}},
+      {mtError, mbIgnore | mbRetry | mbAbort, "Error", platform::kMbIconStop,
+       {mrAbort, mrRetry, mrIgnore}},
+      {mtConfirmation, mbYesToAll | mbNoToAll | mbAll | mbNo | mbYes, "Confirm",
+       platform::kMbIconQuestion, {mrYes, mrNo, mrAll, mrNoToAll, mrYesToAll}},
+      {mtWarning, 0, "Warning", platform::kMbIconWarning, {kIdOk}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -42,7 +49,8 @@ TEST(VclutilsMsgDlg, CaptionsIconsAndButtonsByType) {
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Text");
     EXPECT_EQ(boxes.shown()[0].caption, c.caption);
-    EXPECT_EQ(boxes.shown()[0].flags, c.flags);
+    EXPECT_EQ(boxes.shown()[0].flags, c.icon);
+    EXPECT_EQ(boxes.shown()[0].buttons, c.shown);
   }
 }
 

@@ -1,3 +1,7 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include "gui/QtMessageBox.h"
@@ -43,4 +47,53 @@ TEST(QtMessageBox, ButtonsMapToResultCodes) {
   EXPECT_EQ(MessageBoxResultFor(QMessageBox::Cancel), kIdCancel);
   EXPECT_EQ(MessageBoxResultFor(QMessageBox::Yes), kIdYes);
   EXPECT_EQ(MessageBoxResultFor(QMessageBox::No), kIdNo);
+  for (int result : {kIdOk, kIdCancel, kIdAbort, kIdRetry, kIdIgnore, kIdYes, kIdNo, kIdNoToAll,
+                     kIdYesToAll})
+    EXPECT_EQ(MessageBoxResultFor(StandardButtonFor(result)), result) << result;
+  EXPECT_EQ(StandardButtonFor(kIdAll), QMessageBox::NoButton);
+}
+
+TEST(MessageBoxButtons, DefaultAndEscapeOfANamedSet) {
+  struct Case {
+    std::vector<int> buttons;
+    int defaultButton, escapeButton;
+  } cases[] = {
+      {{kIdYes, kIdNo, kIdOk, kIdCancel}, kIdOk, kIdCancel},
+      {{kIdYes, kIdNo, kIdYesToAll}, kIdYes, kIdNo},
+      {{kIdAbort, kIdRetry, kIdIgnore}, kIdAbort, kIdCancel},
+      {{kIdRetry, kIdOk}, kIdOk, kIdOk},
+      {{}, kIdOk, kIdCancel},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DefaultMessageBoxButton(c.buttons), c.defaultButton) << c.buttons.size();
+    EXPECT_EQ(EscapeMessageBoxButton(c.buttons), c.escapeButton) << c.buttons.size();
+  }
+}
+
+// A box that names its buttons shows those, answers the one clicked (All too, which has no
+// standard button) and, closed without a click, its escape button's result.
+TEST(QtMessageBox, ShowsExactlyTheNamedButtons) {
+  const MessageBoxRequest request{"Replace the files?", "Confirm", kMbIconQuestion,
+                                  {kIdYes, kIdNo, kIdAll, kIdNoToAll, kIdYesToAll}};
+  struct Case {
+    const char* press;  // a button's text without its '&', or nullptr to close the box
+    int result;
+  } cases[] = {{"All", kIdAll}, {"No to All", kIdNoToAll}, {nullptr, kIdNo}};
+  for (const Case& c : cases) {
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      for (QAbstractButton* b : box->buttons()) shown << b->text().remove('&');
+      if (!c.press) {
+        box->reject();
+        return;
+      }
+      for (QAbstractButton* b : box->buttons())
+        if (b->text().remove('&') == c.press) b->click();
+    });
+    EXPECT_EQ(ShowQtMessageBox(request), c.result) << (c.press ? c.press : "closed");
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"All", "No", "No to All", "Yes", "Yes to All"}));
+  }
 }

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "CaptureFormFixture.h"
+#include "gui/ElidedLabel.h"
 
 namespace recording_test {
 namespace {
@@ -63,7 +64,9 @@ protected:
             << b->text().toStdString() << '"';
       }
       if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+        auto* path = dynamic_cast<gui::ElidedLabel*>(l);
+        const QString shown = path ? path->ShownText() : l->text();
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(shown), l->width())
             << name << ": " << w->objectName().toStdString() << " clips \""
             << l->text().toStdString() << '"';
       }
@@ -96,6 +99,23 @@ TEST_F(CaptLookTest, ALongFreeSpaceTitleLeavesTheValueWhole) {
     EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->width());
     EXPECT_LE(value->geometry().right(), value->parentWidget()->width());
     EXPECT_TRUE(title->toolTip().startsWith(longTitle)) << "the whole title in the tip";
+  }
+}
+
+// A long path of the AVI or WAV file stays inside the statistics panel, shortened in its middle
+// so that its beginning and the file's name both show.
+TEST_F(CaptLookTest, ALongFilePathIsShortenedInsideThePanel) {
+  const std::string folder = "/media/" + std::string(80, 'x');
+  Settings.AviFilename = folder + "/news.avi";
+  Settings.WavFilename = folder + "/news.wav";
+  TForm3& form = show();
+  for (auto [line, name] : {std::pair{form.Label27, "news.avi"}, {form.Label32, "news.wav"}}) {
+    auto* path = dynamic_cast<gui::ElidedLabel*>(line);
+    ASSERT_NE(path, nullptr) << line->objectName().toStdString();
+    EXPECT_LE(line->geometry().right(), line->parentWidget()->width());
+    EXPECT_TRUE(path->ShownText().startsWith("/media/")) << path->ShownText().toStdString();
+    EXPECT_TRUE(path->ShownText().endsWith(name)) << path->ShownText().toStdString();
+    EXPECT_EQ(line->text().toStdString(), folder + "/" + name);
   }
 }
 

@@ -119,8 +119,7 @@ protected:
   }
 };
 
-// Under the built-in look ("none") and each shipped skin, which also colours the windows made
-// after the panel.
+// Under the built-in look ("none") and each shipped skin, which dresses the panel alone.
 class EveryWindowLook : public LanguageLookTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EveryWindowLook, HoldsItsTextsInRussianAndEnglish) {

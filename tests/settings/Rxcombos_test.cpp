@@ -1,6 +1,12 @@
 // The colour and font boxes: swatch frames, colours outside the list, the names option, and
 // faces chosen in any letter case.
+#include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
 
 #include "controls/Rxcombos.h"
 #include "controls/RxcombosFontList.h"
@@ -166,6 +172,38 @@ TEST(FontComboBox, TrueTypeOnlyDeviceAndStyleKeepTheFace) {
   EXPECT_EQ(box.FontName(), "Not Installed Face") << "kept through a refill";
   box.SetFontName("DejaVu Sans");
   EXPECT_EQ(box.currentIndex(), -1) << "not a fixed-pitch face";
+}
+
+// With UseFonts each face's name is drawn in that face at the box's size: "DejaVu Sans Mono" in
+// its own fixed-pitch letters reaches further right than in the box's proportional face.
+TEST(FontComboBox, UseFontsDrawsEachNameInItsOwnFace) {
+  TFontComboBox box;
+  const int row = box.findText("DejaVu Sans Mono");
+  ASSERT_GE(row, 0);
+  auto inkRight = [&](bool useFonts) {
+    box.SetUseFonts(useFonts);
+    QImage image(600, 44, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont face("DejaVu Sans");
+    face.setPixelSize(32);
+    painter.setFont(face);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.palette.setColor(QPalette::Base, Qt::white);
+    option.palette.setColor(QPalette::Text, Qt::black);
+    box.view()->itemDelegate()->paint(&painter, option, box.model()->index(row, 0));
+    painter.end();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) right = std::max(right, x);
+    return right;
+  };
+  const int ownFace = inkRight(true);
+  const int boxFace = inkRight(false);
+  EXPECT_GT(ownFace, boxFace + 6) << "own face ends at " << ownFace << ", the box's at "
+                                  << boxFace;
 }
 
 }  // namespace

@@ -15,6 +15,10 @@
 #include "gui/Image.h"
 #include "platform/Environment.h"
 #include "settings/Custom.h"
+#include "viewer/Clist.h"
+#include "viewer/LayoutHelpers.h"
+#include "viewer/Range.h"
+#include "viewer/Schu.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 
@@ -27,6 +31,15 @@ protected:
   void installShippedSkins() {
     std::filesystem::copy(platform::ExecutableFolder() + "SKINS", folder_.file("SKINS"),
                           std::filesystem::copy_options::recursive);
+  }
+  // A skin dresses the panel and nothing else: the scheduler, the scan dialog and the channel
+  // list keep the built-in dark face.
+  static void expectBuiltInFaceAround(const char* skin) {
+    const QColor face = layout::DarkFace(QPalette()).color(QPalette::Window);
+    for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form4),
+                            static_cast<QWidget*>(Form6)})
+      EXPECT_EQ(window->palette().color(QPalette::Window), face)
+          << skin << ": " << window->objectName().toStdString();
   }
   // The skin chosen in the settings dialog's list.
   static void choose(const char* skin) {
@@ -52,6 +65,7 @@ TEST_P(ShippedSkinStart, TheStartAppliesTheStoredSkinAndSizesThePanel) {
   startWithChannels(2);
   TForm1& p = *Form1;
   EXPECT_EQ(p.size(), c.panel);
+  expectBuiltInFaceAround(c.skin);
   for (const gui::TImage* i : {p.Image1, p.Image3, p.Image4, p.Image11, p.Image14, p.Image15,
                                p.Image20, p.Image21, p.ImageC, p.ImageN})
     EXPECT_EQ(i->Picture().Graphic() != nullptr, c.ownPictures) << i->objectName().toStdString();
@@ -76,7 +90,7 @@ TEST_F(ShippedSkinTest, NoneKeepsTheBuiltInLook) {
 }
 
 // The settings dialog's skin list applies each skin at once, and "none" gives the built-in
-// look back without a restart, pixel for pixel.
+// look back without a restart, pixel for pixel. The windows around the panel keep their face.
 TEST_F(ShippedSkinTest, TheDialogSwitchesSkinsAndBackToNoneAtOnce) {
   installShippedSkins();
   startWithChannels(2);
@@ -88,6 +102,7 @@ TEST_F(ShippedSkinTest, TheDialogSwitchesSkinsAndBackToNoneAtOnce) {
     EXPECT_EQ(Settings.Skin, skin);
     EXPECT_EQ(Form1->size(), size) << skin;
     EXPECT_EQ(Form1->grab().toImage() == builtIn, std::string(skin) == "none") << skin;
+    expectBuiltInFaceAround(skin);
   }
   EXPECT_EQ(Form1->RxSlider2->Orientation(), rxslider::soVertical);
   choose("none");  // a second time changes nothing

@@ -260,6 +260,9 @@ TEST_F(RemoteTest, DuringAScanTheRemoteWorksButLeavesTheTunerAlone) {
   }
   EXPECT_EQ(Form1->RxSlider9->Value(), volume + 1);
   EXPECT_FALSE(Form1->CheckBox3->isChecked()) << "MUTE switched the sound option off";
+  Form1->Timer2Timer();
+  EXPECT_EQ(sim::Card().audioSource(), sim::AudioSource::Muted)
+      << "the scan's next step keeps the sound MUTE switched off";
   EXPECT_EQ(CurChannel, 0);
   EXPECT_EQ(CurInput, input);
   EXPECT_EQ(ChannelTable[0].System, system);
