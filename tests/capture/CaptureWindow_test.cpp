@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 
 #include "ScreenPicture.h"
@@ -275,6 +276,53 @@ TEST_F(CaptureWindowTest, OverlayFramesComeAtTheWindowSizeOthersAtTheFullPicture
   const uint64_t before = w.source().frameCount();
   ASSERT_TRUE(runUntil([&] { return w.source().frameCount() > before; }));
   EXPECT_EQ(w.currentFrame().size(), QSize(768, 576));
+}
+
+// A window resized as the user or the window manager resizes it shows the picture whole at its
+// new size: at once a frame stretched to it, and soon frames the card scales to it as far as its
+// scaler goes; every pixel of the window, also under an on-screen display child that draws
+// nothing there. The end of a drag also switches the overlay off and on again, as the TV window
+// does.
+TEST_F(CaptureWindowTest, AResizedWindowShowsThePictureWholeAtItsNewSize) {
+  tuneTv(200.0);  // snow: no two pixels of the picture and no two frames alike
+  CaptureWindow w;
+  w.setGeometry(0, 0, 394, 294);
+  auto* osd = new QWidget(&w);
+  osd->setGeometry(15, 5, 200, 200);
+  w.show();
+  // The frames delivered last, newest first: a frame may arrive while the screen is read.
+  std::deque<QImage> recent;
+  QObject::connect(&w, &CaptureWindow::frameArrived, [&] {
+    recent.push_front(w.currentFrame());
+    if (recent.size() > 3) recent.pop_back();
+  });
+  // The size of the frame the screen shows whole at the window's size; empty for none.
+  auto frameShownWhole = [&]() -> QSize {
+    const QImage screen = onScreen(w);
+    for (const QImage& frame : recent)
+      if (screen == stretchedByQPainter(frame, w.size())) return frame.size();
+    return {};
+  };
+  ASSERT_TRUE(w.driverConnect(0));
+  ASSERT_TRUE(w.setOverlay(true));
+  ASSERT_TRUE(runUntil([&] { return frameShownWhole() == QSize(394, 294); }));
+  const struct {
+    QSize window;
+    QSize frame;
+    bool dragEnd;
+  } cases[] = {{{700, 520}, {700, 520}, false}, {{300, 220}, {300, 220}, false},
+               {{1000, 700}, {768, 576}, false}, {{394, 294}, {394, 294}, true},
+               {{640, 300}, {640, 300}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
+    w.resize(c.window);
+    if (c.dragEnd) {
+      w.setOverlay(false);
+      w.setOverlay(true);
+    }
+    EXPECT_FALSE(frameShownWhole().isEmpty()) << "at once";
+    EXPECT_TRUE(runUntil([&] { return frameShownWhole() == c.frame; }));
+  }
 }
 
 // A capture records the full picture and then puts back the overlay's size: the size the window
