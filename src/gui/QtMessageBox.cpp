@@ -1,9 +1,10 @@
 #include "gui/QtMessageBox.h"
 
-#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include "gui/Cp1251.h"
+#include "gui/ModalDialog.h"
 
 namespace gui {
 
@@ -48,17 +49,23 @@ int MessageBoxResultFor(QMessageBox::StandardButton button) {
   }
 }
 
+// The box belongs to the window it is about (DialogOwner) and stands above the program's
+// windows (ExecModal). It lives on the heap: should its owner be destroyed while it is open, the
+// owner deletes it, and the answer is then the escape button's.
 int ShowQtMessageBox(const platform::MessageBoxRequest& request) {
   MessageBoxStyle style = MessageBoxStyleFor(request.flags);
-  QMessageBox box(style.icon, FromCp1251(request.caption), FromCp1251(request.text), style.buttons,
-                  QApplication::activeWindow());
-  box.setDefaultButton(style.defaultButton);
-  box.setEscapeButton(style.escapeButton);
-  if (style.stayOnTop) box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  box.exec();
-  auto* clicked = box.clickedButton();
+  QPointer<QMessageBox> box = new QMessageBox(style.icon, FromCp1251(request.caption),
+                                              FromCp1251(request.text), style.buttons,
+                                              DialogOwner());
+  box->setDefaultButton(style.defaultButton);
+  box->setEscapeButton(style.escapeButton);
+  if (style.stayOnTop) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  ExecModal(*box);
+  if (!box) return MessageBoxResultFor(style.escapeButton);
+  auto* clicked = box->clickedButton();
   QMessageBox::StandardButton button =
-      clicked ? box.standardButton(clicked) : style.escapeButton;
+      clicked ? box->standardButton(clicked) : style.escapeButton;
+  delete box;
   return MessageBoxResultFor(button == QMessageBox::NoButton ? style.escapeButton : button);
 }
 

@@ -23,7 +23,8 @@ MessageBoxStyle MessageBoxStyleFor(unsigned flags);
 // kIdOk, kIdCancel, kIdYes or kIdNo.
 int MessageBoxResultFor(QMessageBox::StandardButton button);
 
-// Shows the box modally over the active window and returns the result code.
+// Shows the box modally above the program's windows (gui/ModalDialog.h) and returns the result
+// code.
 int ShowQtMessageBox(const platform::MessageBoxRequest& request);
 // Makes ShowQtMessageBox the program's message-box service.
 void InstallQtMessageBox();
