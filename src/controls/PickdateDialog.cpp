@@ -1,11 +1,12 @@
 // TSelectDateDlg and the routines that run it: the modal date dialog of a date edit in the
 // dialog style (no window of the program uses that style).
-#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
 #include "controls/Pickdate.h"
 #include "gui/Cp1251.h"
+#include "gui/ModalDialog.h"
 
 using namespace gui;
 using namespace dateutil;
@@ -95,13 +96,13 @@ bool TSelectDateDlg::eventFilter(QObject* watched, QEvent* event) {
 
 bool SelectDate(TDateTime& date, const std::string& title, TDayOfWeekName startOfWeek,
                 TDaysOfWeek weekends, TColor weekendColor, const TStrings* hints) {
-  TSelectDateDlg dialog(QApplication::activeWindow());
+  TSelectDateDlg dialog(gui::DialogOwner());
   dialog.setWindowTitle(FromCp1251(title));
   setup(dialog, date, startOfWeek, weekends, weekendColor, hints);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     dialog.move(screen->geometry().center() - dialog.rect().center());
   }
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (gui::ExecModal(dialog) != QDialog::Accepted) return false;
   date = dialog.Date();
   return true;
 }
@@ -127,7 +128,7 @@ bool PopupDate(TDateTime& date, QWidget* edit) {
     }
     dialog.move(p);
   }
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (gui::ExecModal(dialog) != QDialog::Accepted) return false;
   date = dialog.Date();
   return true;
 }

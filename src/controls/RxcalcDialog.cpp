@@ -10,6 +10,7 @@
 #include "gui/Cp1251.h"
 #include "gui/CustomEdit.h"
 #include "gui/Frame3D.h"
+#include "gui/ModalDialog.h"
 
 using namespace gui;
 
@@ -115,7 +116,7 @@ bool TRxCalculator::Execute() {
     form->move(area.center() - QPoint(form->width() / 2, form->height() / 2));
   }
   form_ = form.get();
-  bool ok = form->exec() == QDialog::Accepted;
+  bool ok = gui::ExecModal(*form) == QDialog::Accepted;
   form_ = nullptr;
   if (!ok) return false;
   memory_ = panel->Memory();

@@ -1,8 +1,7 @@
 #include "gui/FileDialogs.h"
 
-#include <QApplication>
-
 #include "gui/Cp1251.h"
+#include "gui/ModalDialog.h"
 #include "platform/Shell.h"
 
 namespace gui {
@@ -35,7 +34,7 @@ bool TOpenDialog::Execute() {
   request.multiSelect = (options_ & ofAllowMultiSelect) != 0;
   request.fileMustExist = (options_ & ofFileMustExist) != 0;
   request.overwritePrompt = (options_ & ofOverwritePrompt) != 0;
-  request.owner = QApplication::activeWindow();
+  request.owner = DialogOwner();
   std::optional<platform::FileDialogChoice> choice = platform::Shell::current().fileDialog(request);
   if (!choice || choice->files.empty()) return false;
   files_.Clear();

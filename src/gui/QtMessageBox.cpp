@@ -1,11 +1,12 @@
 #include "gui/QtMessageBox.h"
 
-#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include <map>
 
 #include "gui/Cp1251.h"
+#include "gui/ModalDialog.h"
 
 namespace gui {
 
@@ -56,26 +57,29 @@ constexpr ButtonOfResult kButtons[] = {
     {QMessageBox::YesToAll, platform::kIdYesToAll},
 };
 
-// Exactly the buttons the request names, in its order.
+// Exactly the buttons the request names, in its order. Owned and shown as ShowQtMessageBox's box.
 int showNamedButtons(const platform::MessageBoxRequest& request) {
   const MessageBoxStyle style = MessageBoxStyleFor(request.flags);
-  QMessageBox box(style.icon, FromCp1251(request.caption), FromCp1251(request.text),
-                  QMessageBox::NoButton, QApplication::activeWindow());
+  QPointer<QMessageBox> box = new QMessageBox(style.icon, FromCp1251(request.caption),
+                                              FromCp1251(request.text), QMessageBox::NoButton,
+                                              DialogOwner());
   const int defaultResult = platform::DefaultMessageBoxButton(request.buttons);
   const int escapeResult = platform::EscapeMessageBoxButton(request.buttons);
   std::map<const QAbstractButton*, int> results;
   for (int result : request.buttons) {
     const QMessageBox::StandardButton standard = StandardButtonFor(result);
     QPushButton* button = standard != QMessageBox::NoButton
-                              ? box.addButton(standard)
-                              : box.addButton(QStringLiteral("&All"), QMessageBox::YesRole);
+                              ? box->addButton(standard)
+                              : box->addButton(QStringLiteral("&All"), QMessageBox::YesRole);
     results[button] = result;
-    if (result == defaultResult) box.setDefaultButton(button);
-    if (result == escapeResult) box.setEscapeButton(button);
+    if (result == defaultResult) box->setDefaultButton(button);
+    if (result == escapeResult) box->setEscapeButton(button);
   }
-  if (style.stayOnTop) box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  box.exec();
-  const auto clicked = results.find(box.clickedButton());
+  if (style.stayOnTop) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  ExecModal(*box);
+  if (!box) return escapeResult;
+  const auto clicked = results.find(box->clickedButton());
+  delete box;
   return clicked == results.end() ? escapeResult : clicked->second;
 }
 
@@ -93,18 +97,24 @@ QMessageBox::StandardButton StandardButtonFor(int result) {
   return QMessageBox::NoButton;
 }
 
+// The box belongs to the window it is about (DialogOwner) and stands above the program's
+// windows (ExecModal). It lives on the heap: should its owner be destroyed while it is open, the
+// owner deletes it, and the answer is then the escape button's.
 int ShowQtMessageBox(const platform::MessageBoxRequest& request) {
   if (!request.buttons.empty()) return showNamedButtons(request);
   MessageBoxStyle style = MessageBoxStyleFor(request.flags);
-  QMessageBox box(style.icon, FromCp1251(request.caption), FromCp1251(request.text), style.buttons,
-                  QApplication::activeWindow());
-  box.setDefaultButton(style.defaultButton);
-  box.setEscapeButton(style.escapeButton);
-  if (style.stayOnTop) box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  box.exec();
-  auto* clicked = box.clickedButton();
+  QPointer<QMessageBox> box = new QMessageBox(style.icon, FromCp1251(request.caption),
+                                              FromCp1251(request.text), style.buttons,
+                                              DialogOwner());
+  box->setDefaultButton(style.defaultButton);
+  box->setEscapeButton(style.escapeButton);
+  if (style.stayOnTop) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  ExecModal(*box);
+  if (!box) return MessageBoxResultFor(style.escapeButton);
+  auto* clicked = box->clickedButton();
   QMessageBox::StandardButton button =
-      clicked ? box.standardButton(clicked) : style.escapeButton;
+      clicked ? box->standardButton(clicked) : style.escapeButton;
+  delete box;
   return MessageBoxResultFor(button == QMessageBox::NoButton ? style.escapeButton : button);
 }
 

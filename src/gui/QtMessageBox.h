@@ -25,9 +25,9 @@ int MessageBoxResultFor(QMessageBox::StandardButton button);
 // The standard button of a result code; NoButton for kIdAll, which Qt has no button for.
 QMessageBox::StandardButton StandardButtonFor(int result);
 
-// Shows the box modally over the active window and returns the result code. A request that
-// names its buttons shows exactly those, in its order; closing it without one answers its
-// escape button's result (platform::EscapeMessageBoxButton).
+// Shows the box modally above the program's windows (gui/ModalDialog.h) and returns the result
+// code. A request that names its buttons shows exactly those, in its order; closing it without
+// one answers its escape button's result (platform::EscapeMessageBoxButton).
 int ShowQtMessageBox(const platform::MessageBoxRequest& request);
 // Makes ShowQtMessageBox the program's message-box service.
 void InstallQtMessageBox();

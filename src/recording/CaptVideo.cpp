@@ -14,6 +14,7 @@
 #include "controls/Curredit.h"
 #include "controls/Rxspin.h"
 #include "core/Settings.h"
+#include "gui/ModalDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
@@ -53,10 +54,14 @@ bool ChooseAviAudioFormat(QWidget* owner, platform::AviAudioFormat* format) {
     if (sameFormat(c.format, *format)) current = int(items.size());
     items << QString::fromLatin1(c.name);
   }
-  bool ok = false;
-  const QString picked = QInputDialog::getItem(owner, "Set Audio Compression", "Format:", items,
-                                               current, false, &ok);
-  if (!ok) return false;
+  QInputDialog dialog(owner);
+  dialog.setWindowTitle("Set Audio Compression");
+  dialog.setLabelText("Format:");
+  dialog.setComboBoxItems(items);
+  dialog.setComboBoxEditable(false);
+  dialog.setTextValue(items[current]);
+  if (gui::ExecModal(dialog) != QDialog::Accepted) return false;
+  const QString picked = dialog.textValue();
   *format = kAudioChoices[std::max<qsizetype>(0, items.indexOf(picked))].format;
   return true;
 }
@@ -76,7 +81,7 @@ std::unique_ptr<QInputDialog> VideoCodecDialog(QWidget* owner, platform::AviVide
 bool ChooseVideoCodec(QWidget* owner, platform::AviVideoCodec* codec) {
   if (CaptureLinks.chooseVideoCodec) return CaptureLinks.chooseVideoCodec(owner, codec);
   const std::unique_ptr<QInputDialog> dialog = VideoCodecDialog(owner, *codec);
-  if (dialog->exec() != QDialog::Accepted) return false;
+  if (gui::ExecModal(*dialog) != QDialog::Accepted) return false;
   *codec = dialog->textValue() == DriverDialogText(DriverText::FullFrames)
                ? platform::AviVideoCodec::Raw
                : platform::AviVideoCodec::Mjpeg;

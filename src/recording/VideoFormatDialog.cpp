@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/SystemUtils.h"
+#include "gui/ModalDialog.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/DriverDialogTexts.h"
 #include "recording/VideoFrameSize.h"
@@ -53,7 +54,7 @@ bool RunVideoFormatDialog(QWidget* owner, platform::CaptureWindow& tv) {
   platform::CaptureSequence& sequence = tv.sequence();
   const QSize current = sequence.frameSize().isEmpty() ? sizes.front() : sequence.frameSize();
   VideoFormatDialog dialog(owner, sizes, current, sequence.videoCodec());
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (gui::ExecModal(dialog) != QDialog::Accepted) return false;
   sequence.setFrameSize(dialog.chosen());
   StoreVideoFrameSize(dialog.chosen());
   return true;

@@ -16,6 +16,7 @@
 #include "core/CardFunctions.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "gui/ModalDialog.h"
 #include "recording/CaptHost.h"
 #include "recording/DriverDialogTexts.h"
 
@@ -145,5 +146,5 @@ void VideoSourceDialog::reject() {
 
 bool RunVideoSourceDialog(QWidget* owner) {
   VideoSourceDialog dialog(owner);
-  return dialog.exec() == QDialog::Accepted;
+  return gui::ExecModal(dialog) == QDialog::Accepted;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "gui/ModalDialog.h"
 #include "recording/WavEncoder.h"
 #include "recording/WaveFormat.h"
 
@@ -97,7 +98,7 @@ private:
 WavFormatChoiceResult RunWavFormatDialog(QWidget* owner, std::vector<uint8_t>& block) {
   if (FormatChooser) return FormatChooser(owner, block);
   WavFormatDialog dialog(owner, block);
-  if (dialog.exec() != QDialog::Accepted) return WavFormatChoiceResult::Cancel;
+  if (gui::ExecModal(dialog) != QDialog::Accepted) return WavFormatChoiceResult::Cancel;
   // The block keeps its size (at least the chosen format's).
   const size_t size = block.size();
   block = dialog.chosen();

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "gui/ModalDialog.h"
 #include "platform/Environment.h"
 
 namespace {
@@ -21,11 +22,12 @@ QString qtFilter(const std::string& filter) {
 }
 
 std::optional<std::string> desktopChooser(const OpenFileRequest& request) {
-  const QString name = QFileDialog::getOpenFileName(
-      request.owner, QString(), QString::fromLocal8Bit(request.fileName.c_str()),
-      qtFilter(request.filter));
-  if (name.isEmpty()) return std::nullopt;
-  return std::string(name.toLocal8Bit().constData());
+  QFileDialog dialog(request.owner, QString(), QString::fromLocal8Bit(request.fileName.c_str()),
+                     qtFilter(request.filter));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (gui::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return std::string(dialog.selectedFiles().front().toLocal8Bit().constData());
 }
 
 bool desktopOpener(const std::string& link) {

@@ -8,6 +8,7 @@
 #include "controls/Rxslider.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "gui/ModalDialog.h"
 #include "platform/Environment.h"
 #include "recording/Capt.h"
 #include "recording/CaptHost.h"
@@ -32,7 +33,7 @@ std::string saveFileName(const std::string& title, const std::string& file,
                      qtFilter(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (gui::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front().toLocal8Bit().toStdString();
 }
 

@@ -4,16 +4,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
+#include <functional>
 #include <thread>
 
 #include "PanelFixture.h"
 #include "controls/Rxslider.h"
+#include "controls/TooleditMask.h"
 #include "core/CMyMixer.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "gui/QtMessageBox.h"
+#include "platform/MessageBox.h"
 #include "platform/Mixer.h"
 #include "recording/Capt.h"
 #include "settings/Custom.h"
@@ -31,6 +36,13 @@ namespace viewer_test {
 namespace {
 
 constexpr const char* kCaptureProgram = "/opt/capture/grab";
+
+// Lets events run until `done` holds, for a generous number of rounds.
+bool processUntil(const std::function<bool()>& done) {
+  for (int round = 0; round < 200 && !done(); ++round)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
 
 TEST_F(PanelTest, FullScreenButtonCyclesTheResolutions) {
   startWithChannels(1);
@@ -118,6 +130,52 @@ TEST_F(PanelTest, ToolWindowsOpenAboveTheTvWindowAndGiveTheKeyboardBack) {
   Form1->CheckBox4->setChecked(false);
   for (const Tool& t : tools)
     EXPECT_FALSE(t.window()->windowFlags() & Qt::WindowStaysOnTopHint) << t.name;
+}
+
+// With stay-on-top the capture window's dialogs and a box about a wrong alarm time open in the
+// topmost layer of the TV window and the capture window (in a lower one they opened under them),
+// with the keyboard, and give it back to the capture window when they close.
+TEST_F(PanelTest, CaptureWindowsDialogsAndBoxesOpenAboveTheTvWindow) {
+  startWithChannels(3);
+  Form1->SpeedButton3Click();
+  ASSERT_TRUE(processUntil([] { return Form3->isActiveWindow(); }));
+  const platform::MessageBoxHandler recording =
+      platform::SetMessageBoxHandler(gui::ShowQtMessageBox);
+  struct Opener {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Opener openers[] = {
+      {"video source", [] { Form3->Button1Click(); }},
+      {"video format", [] { Form3->Button2Click(); }},
+      {"compression", [] { Form3->Button3Click(); }},
+      {"audio format", [] { Form3->Button4Click(); }},
+      {"AVI file name", [] { Form3->Button5Click(); }},
+      {"alarm time box", [] { Form3->MaskEdit1->SetText("99:99"); }},
+  };
+  for (const Opener& o : openers) {
+    SCOPED_TRACE(o.name);
+    bool seen = false, onTop = false, hasKeyboard = false;
+    QTimer look;
+    look.setInterval(5);
+    int rounds = 0;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || (!dialog->isActiveWindow() && ++rounds < 500)) return;
+      look.stop();
+      seen = true;
+      onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      hasKeyboard = dialog->isActiveWindow();
+      dialog->reject();
+    });
+    look.start();
+    o.open();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(onTop);
+    EXPECT_TRUE(hasKeyboard);
+    EXPECT_TRUE(processUntil([] { return Form3->isActiveWindow(); })) << "the keyboard comes back";
+  }
+  platform::SetMessageBoxHandler(recording);
 }
 
 // The capture window's source-line list re-opens the four line controls on the chosen line of
