@@ -61,7 +61,7 @@ struct Setup {
     Settings.ProgressiveJPG = 1;
     Settings.Gray = 0;
     Settings.JpegQuality = kQuality;
-    TvScreenWindow = new TvScreen(kDefaultTvWindowStyle, QRect(0, 0, 768, 576), nullptr, 0);
+    TvScreenWindow = new TvScreen(kDefaultTvWindowStyle, QRect(0, 0, 768, 576), nullptr, 0, false);
     TvScreenWindow->driverConnect(0);
     TvScreenWindow->setOverlay(true);
     // The same pixels for every contender: one snapshot kept as a BMP file.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "gui/Topmost.h"
+
 TvWindowLook TvWindowLookOf(uint32_t style) {
   TvWindowLook look;
   look.flags = Qt::Window | Qt::CustomizeWindowHint;
@@ -28,10 +30,12 @@ TvWindowLook TvWindowLookOf(uint32_t style) {
   return look;
 }
 
-TvScreen::TvScreen(uint32_t style, const QRect& rect, QWidget* owner, int id)
+TvScreen::TvScreen(uint32_t style, const QRect& rect, QWidget* owner, int id, bool topmost)
     : platform::CaptureWindow(owner), style_(style), id_(id) {
   const TvWindowLook look = TvWindowLookOf(style);
   setWindowFlags(look.flags);
+  // In its layer before it is first shown: the window manager takes it there at once.
+  gui::SetTopmost(this, topmost);
   setWindowTitle(QString::fromLatin1(kTitle));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setGeometry(rect);
@@ -54,12 +58,7 @@ QRect TvScreen::normalRect() const {
 }
 
 void TvScreen::place(const QRect& rect, bool topmost) {
-  if (topmost != bool(windowFlags() & Qt::WindowStaysOnTopHint)) {
-    // Changing the flag takes the window off the screen; it comes back as it was.
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    if (wasVisible) show();
-  }
+  gui::SetTopmost(this, topmost);
   // A geometry set now would end the state in Qt's books while the window manager keeps the
   // window full screen; ending full screen would then change nothing, and the next start of
   // full screen would take the whole screen for the window's normal rectangle.
@@ -72,7 +71,8 @@ void TvScreen::restyle(uint32_t style, bool topmost) {
   const TvWindowLook look = TvWindowLookOf(style);
   const QRect rect = geometry();
   const bool wasVisible = isVisible();
-  // New flags take the window off the screen; it comes back with its new frame.
+  // New flags take the window off the screen; it comes back with its new frame (and tells the
+  // window manager its layer again once it is back, gui::SetTopmost).
   setWindowFlags(look.flags | (topmost ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
   setGeometry(rect);
   setEnabled(!look.disabled);

@@ -38,8 +38,9 @@ class TvScreen : public platform::CaptureWindow, public TvWindowHandle {
 public:
   static constexpr const char* kTitle = "TV Screen";
 
-  // The window at `rect` with `style`, owned by `owner` (which keeps it off the taskbar).
-  TvScreen(uint32_t style, const QRect& rect, QWidget* owner, int id);
+  // The window at `rect` with `style`, owned by `owner` (which keeps it off the taskbar), above
+  // normal windows from the start when `topmost`.
+  TvScreen(uint32_t style, const QRect& rect, QWidget* owner, int id, bool topmost);
   ~TvScreen() override;
 
   uint32_t style() const { return style_; }

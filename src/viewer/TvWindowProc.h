@@ -71,6 +71,9 @@ int AspectWidth(int height, int sideCorrelation, int width);
 Qt::CursorShape TvCursorFor(const TvEdges& edges);
 
 class TvWindowProc : public QObject {
+  // Of() finds the procedure among the window's children by this type, not by any QObject.
+  Q_OBJECT
+
 public:
   // Installs a procedure on the TV window; the window owns it.
   static void Install(TvScreen* tv);

@@ -12,6 +12,7 @@
 #include "core/Channels.h"
 #include "core/Settings.h"
 #include "gui/Image.h"
+#include "gui/Topmost.h"
 #include "gui/UpDown.h"
 #include "recording/Capt.h"
 #include "settings/Custom.h"
@@ -29,21 +30,6 @@ constexpr uint8_t kFmRadio = 9;
 bool currentRowIsRadio() {
   return CurChannel >= 0 && CurChannel < kChannelRows &&
          ChannelTable[size_t(CurChannel)].System == kFmRadio;
-}
-
-// Keeps a window above the others (or lets it go) where it stands, without activating it.
-// Changing the flag takes the window off the screen: it comes back where and as it was.
-void setTopmost(QWidget* window, bool topmost) {
-  if (!window || topmost == bool(window->windowFlags() & Qt::WindowStaysOnTopHint)) return;
-  const bool shown = window->isVisible();
-  const QRect where = window->geometry();
-  const bool quiet = window->testAttribute(Qt::WA_ShowWithoutActivating);
-  window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-  window->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-  if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-    window->setGeometry(where);
-  if (shown) window->show();
-  window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
 }
 
 // A window owned by another stays off the taskbar; one without an owner gets a button of its
@@ -102,8 +88,8 @@ void TForm1::CheckBox8Click() { Settings.KeepSound = CheckBox8->isChecked() ? 1 
 
 void TForm1::CheckBox4Click() {
   const bool topmost = CheckBox4->isChecked();
-  setTopmost(TvScreenWindow, topmost);
-  setTopmost(this, topmost);
+  gui::SetTopmost(TvScreenWindow, topmost);
+  gui::SetTopmost(this, topmost);
   Settings.StayOnTop = topmost ? 1 : 0;
   KeepWindowsAboveTv();
 }
@@ -114,7 +100,7 @@ void TForm1::CheckBox4Click() {
 void KeepWindowsAboveTv() {
   const bool topmost = Settings.StayOnTop != 0;
   for (QWidget* window : std::initializer_list<QWidget*>{Form2, Form3, Form6, Form7})
-    setTopmost(window, topmost);
+    gui::SetTopmost(window, topmost);
 }
 
 void TForm1::CheckBox5Click() {

@@ -40,7 +40,7 @@ TvScreen* makeTvWindow() {
   makeParentWindow();
   delete TvScreenWindow.data();  // one TV window at a time: one still there is replaced
   const QRect rect(Settings.TVposX, Settings.TVposY, Settings.TVsizeX, Settings.TVsizeY);
-  auto* tv = new TvScreen(Settings.WindowStyle, rect, TvParentWindow, 0);
+  auto* tv = new TvScreen(Settings.WindowStyle, rect, TvParentWindow, 0, Settings.StayOnTop);
   tv->setObjectName("TvWindow");
   TvWindowProc::Install(tv);
   // The program's timers that are nearly due fire with the frame instead of waking it again.

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 
 #include <set>
 
@@ -18,10 +19,15 @@
 #include "core/Channels.h"
 #include "core/Settings.h"
 #include "core/TvWindow.h"
+#include "recording/Capt.h"
+#include "settings/Custom.h"
 #include "sim/Bt848Card.h"
 #include "sim/SimPicture.h"
+#include "viewer/Clist.h"
 #include "viewer/LayoutHelpers.h"
+#include "viewer/Schu.h"
 #include "viewer/TvScreen.h"
+#include "viewer/TvWindowSetup.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 
@@ -159,6 +165,107 @@ TEST_F(PanelTest, StayOnTopAndTaskbarOptionsKeepTheWindowsWhereTheyAre) {
   Form1->Image20Click();
   EXPECT_EQ(TvScreenWindow->parentWidget(), TvParentWindow.data());
   EXPECT_TRUE(TvScreenWindow->isVisible());
+}
+
+// Started with the stay-on-top option stored on (true) or off.
+class StayOnTopTest : public PanelTest, public ::testing::WithParamInterface<bool> {};
+
+// The layer every window carries, in the widget's books and on its native window: the TV window,
+// the panel and the windows that follow them all stand above normal windows exactly while the
+// option is on, whatever happened to the TV window since.
+TEST_P(StayOnTopTest, HoldsForEveryWindowThroughTheTvWindowsChanges) {
+  struct Step {
+    const char* name;
+    void (*act)();
+    bool flipsOption;
+  };
+  const Step steps[] = {
+      {"start", [] {}, false},
+      {"full screen on", [] { SetFullScreen(1); }, false},
+      {"full screen off", [] { SetFullScreen(0); }, false},
+      {"full screen at 640 x 480 on",
+       [] {
+         Settings.FullScreen = kFullScreen640x480;
+         ShowFullScreenMode();
+         SetFullScreen(1);
+       },
+       false},
+      {"full screen at 640 x 480 off", [] { SetFullScreen(0); }, false},
+      {"framed window on", [] { Form7->CheckBox8->setChecked(true); }, false},
+      {"framed window off", [] { Form7->CheckBox8->setChecked(false); }, false},
+      {"taskbar button toggled", [] { Form1->Image20Click(); }, false},
+      {"taskbar button toggled back", [] { Form1->Image20Click(); }, false},
+      {"TV window made again by the settings",
+       [] {
+         Form7->CheckBox10->setChecked(true);
+         Form7->CheckBox10->setChecked(false);
+       },
+       false},
+      {"TV window rebuilt after the capture program", [] { RebuildTvWindow(); }, false},
+      {"option toggled", [] { Form1->Image18Click(); }, true},
+      {"full screen on, option toggled",
+       [] {
+         SetFullScreen(1);
+         Form1->Image18Click();
+       },
+       true},
+      {"full screen off", [] { SetFullScreen(0); }, false},
+      {"framed window on, option toggled back",
+       [] {
+         Form7->CheckBox8->setChecked(true);
+         Form1->Image18Click();
+       },
+       true},
+  };
+  writeSetting("StayOnTop", GetParam() ? "1" : "0");
+  writeSetting("TaskBarButton", "1");
+  startWithChannels(1);
+  bool on = GetParam();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    processEvents();
+    if (step.flipsOption) on = !on;
+    ASSERT_TRUE(TvScreenWindow);
+    EXPECT_TRUE(TvScreenWindow->isVisible());
+    EXPECT_EQ(Settings.StayOnTop, on ? 1 : 0);
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"TV window", TvScreenWindow}, {"panel", Form1},        {"scheduler", Form2},
+        {"capture", Form3},            {"channel list", Form6}, {"settings", Form7}};
+    for (auto [name, window] : windows) {
+      EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on) << name;
+      if (QWindow* native = window->windowHandle()) {
+        EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), on)
+            << name << ": its native window";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredOnAndOff, StayOnTopTest, ::testing::Bool());
+
+// Changing the option moves no window off the screen: a window mapped again may come back
+// without its layer on an X11 desktop.
+TEST_F(PanelTest, StayOnTopOptionHidesNoWindow) {
+  writeSetting("StayOnTop", "0");
+  startWithChannels(1);
+  int hides = 0;
+  struct HideCounter : QObject {
+    int* hides;
+    explicit HideCounter(int* counter) : hides(counter) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Hide) ++*hides;
+      return false;
+    }
+  } counter(&hides);
+  for (QWidget* window : std::initializer_list<QWidget*>{TvScreenWindow, Form1})
+    window->installEventFilter(&counter);
+  Form1->Image18Click();
+  Form1->Image18Click();
+  processEvents();
+  EXPECT_EQ(hides, 0);
+  for (QWidget* window : std::initializer_list<QWidget*>{TvScreenWindow, Form1})
+    window->removeEventFilter(&counter);
 }
 
 TEST_F(PanelTest, TaskbarOptionLeavesTheTvWindowHiddenOnRadio) {

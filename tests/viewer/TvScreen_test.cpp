@@ -33,7 +33,7 @@ TEST(TvWindowLook, StylesMapToWindowFlags) {
 
 TEST(TvScreenWindow, IsTitledPlacedAndClearsTheCardLayersHandle) {
   QWidget owner;
-  auto* tv = new TvScreen(kDefaultTvWindowStyle, QRect(10, 20, 394, 294), &owner, 0);
+  auto* tv = new TvScreen(kDefaultTvWindowStyle, QRect(10, 20, 394, 294), &owner, 0, false);
   TvWindow = tv;
   EXPECT_EQ(tv->windowTitle(), "TV Screen");
   EXPECT_TRUE(tv->isWindow());
