@@ -1,1 +1,1 @@
-set(FUZZ_LIBS vyx_core)
+set(FUZZ_LIBS vyx_core vyx_gui)

@@ -1,15 +1,18 @@
-// Any bytes as settings.ini and remote.ini: reads of sections and keys named by the input, a few
-// writes, and the settings and custom-row loaders on it. Checks that an unchanged document writes
-// back its own bytes, that a written value reads back (cached and from disk), that a document
-// with keys and sections deleted reads back as it was left, that loaded
-// settings stay inside the ranges the program indexes with, and that a save loads back the same.
+// Any bytes as settings.ini and remote.ini: reads of sections and keys named by the input (in
+// upper case too, which must read the same), a few writes, and the settings and custom-row
+// loaders on it. Checks that an unchanged document writes back its own bytes, that a written
+// value reads back (cached and from disk), that a document with keys and sections deleted reads
+// back as it was left, that loaded settings stay inside the ranges the program indexes with, and
+// that a save loads back the same. Inputs run to megabytes (ini_reader.limits).
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "core/HardwareTables.h"
 #include "core/Schedule.h"
 #include "core/Settings.h"
+#include "gui/Cp1251.h"
 #include "platform/Environment.h"
 #include "platform/IniDocument.h"
 #include "platform/Profile.h"
@@ -74,15 +78,29 @@ std::string expectedRead(std::string_view v) {
   return std::string(v.substr(0, platform::kProfileValueMax));
 }
 
+// A name upper-cased by Unicode's rules, as Windows-1251 bytes; nothing when a letter's upper
+// case is not in the code page (µ), so that the name would change.
+std::optional<std::string> upperCase(const std::string& name) {
+  std::string upper = gui::AnsiUpperCase(name);
+  if (std::count(upper.begin(), upper.end(), '?') != std::count(name.begin(), name.end(), '?'))
+    return std::nullopt;
+  return upper;
+}
+
+// Every read gives at most 259 bytes, and the same value for its names in upper case.
 void readNamedKeys(const std::string& file, const std::vector<std::string_view>& input) {
   std::string section = "Common";
   for (std::string_view line : input) {
     auto eq = line.find('=');
     if (!line.empty() && line.front() == '[') section = std::string(line.substr(1, line.find(']')));
     std::string key(line.substr(0, eq));
-    check(platform::GetProfileString(file, section, key, std::string(300, 'd')).size() <=
-              platform::kProfileValueMax,
-          "value longer than 259 bytes");
+    const std::string value = platform::GetProfileString(file, section, key, std::string(300, 'd'));
+    check(value.size() <= platform::kProfileValueMax, "value longer than 259 bytes");
+    auto upperSection = upperCase(section), upperKey = upperCase(key);
+    if (upperSection && upperKey)
+      check(platform::GetProfileString(file, *upperSection, *upperKey, std::string(300, 'd')) ==
+                value,
+            "a name in upper case reads another value");
   }
 }
 

@@ -10,6 +10,11 @@
 #                                         written to fuzz/regressions/<name>/ and the run fails.
 #
 # Without TARGET names every fuzz/<name>.cpp is run. The test command runs `regress`.
+#
+# Both ways hold every input to a time and memory limit (libFuzzer's -timeout, seconds, and
+# -rss_limit_mb, which also bounds a single allocation): an input past either is a finding. A
+# target sets its own limits, and its longest input (-max_len, bytes), in fuzz/<name>.limits:
+# libFuzzer flags, one a line, '#' starts a comment; they override the defaults below.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-regress}
@@ -26,6 +31,21 @@ if [ ${#targets[@]} -eq 0 ]; then
   for src in fuzz/*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 fi
 
+# Generous next to what any input of ours needs, even on a loaded machine (the time is counted
+# on the wall clock), and far below what a reader that grows with the square of its input takes.
+default_limits=(-timeout=60 -rss_limit_mb=2048)
+
+# The flags of fuzz/<name>.limits, one a line.
+target_limits() {
+  local file="fuzz/$1.limits" line
+  [ -f "$file" ] || return 0
+  while IFS= read -r line || [ -n "$line" ]; do
+    line=${line%%#*}
+    line=${line//[[:space:]]/}
+    [ -n "$line" ] && echo "$line"
+  done <"$file"
+}
+
 export QT_QPA_PLATFORM=offscreen VYX_SIM=1
 failed=()
 for name in "${targets[@]}"; do
@@ -36,18 +56,20 @@ for name in "${targets[@]}"; do
   inputs=()
   [ -d "fuzz/corpus/$name" ] && inputs+=("$PWD/fuzz/corpus/$name")
   inputs+=("$PWD/fuzz/regressions/$name")
+  mapfile -t limits < <(target_limits "$name")
+  limits=("${default_limits[@]}" "${limits[@]}")
   if [ "$mode" = regress ]; then
     # A target whose inputs are slow to run names a smaller run count in fuzz/<name>.runs.
     runs=${FUZZ_RUNS:-2000}
     [ -f "fuzz/$name.runs" ] && runs=$(cat "fuzz/$name.runs")
     # New inputs go to the scratch folder named first; the stored ones are only read.
     args=(-seed=1 -runs="$runs" "-artifact_prefix=/tmp/vyx-fuzz-$name-")
-    echo "fuzz $name: stored inputs and $runs runs from seed 1"
+    echo "fuzz $name: stored inputs and $runs runs from seed 1 (${limits[*]})"
   else
     args=(-max_total_time="$mode" "-artifact_prefix=$PWD/fuzz/regressions/$name/")
-    echo "fuzz $name: ${mode}s campaign"
+    echo "fuzz $name: ${mode}s campaign (${limits[*]})"
   fi
-  if ! "$bin" "${args[@]}" -print_final_stats=1 "$work" "${inputs[@]}" >"$work/log" 2>&1; then
+  if ! "$bin" "${args[@]}" "${limits[@]}" -print_final_stats=1 "$work" "${inputs[@]}" >"$work/log" 2>&1; then
     tail -n 40 "$work/log"
     failed+=("$name")
   else

@@ -1,7 +1,6 @@
 #include "platform/IniDocument.h"
 
-#include <algorithm>
-#include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -18,8 +17,6 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   return s;
 }
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string unquote(std::string_view v) {
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
@@ -51,21 +48,6 @@ bool storableSection(std::string_view section) {
 
 }  // namespace
 
-// The standard hash of the lower-cased name; names past 64 bytes hash by their first 64.
-size_t IniDocument::NameHash::operator()(std::string_view name) const {
-  char folded[64];
-  size_t n = std::min(name.size(), sizeof folded);
-  for (size_t i = 0; i < n; ++i) folded[i] = lower(name[i]);
-  return std::hash<std::string_view>()(std::string_view(folded, n));
-}
-
-bool IniDocument::NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
-
 IniDocument::IniDocument() { addSection({}, false); }
 
 IniDocument IniDocument::parse(std::string_view bytes) {
@@ -87,13 +69,13 @@ IniDocument IniDocument::parse(std::string_view bytes) {
 
     std::string_view name;
     if (sectionName(text, name)) {
+      doc.reindexKeys(doc.sections_.back());
       doc.addSection(name, false).lines.push_back(std::move(line));
       continue;
     }
-    Section& section = doc.sections_.back();
-    section.lines.push_back(std::move(line));
-    doc.indexLine(section, section.lines.size() - 1);
+    doc.sections_.back().lines.push_back(std::move(line));
   }
+  doc.reindexKeys(doc.sections_.back());
   return doc;
 }
 
@@ -196,6 +178,7 @@ bool IniDocument::set(std::string_view sectionName, std::string_view keyName,
 }
 
 // Puts a new key line after the section's last non-blank line, before any trailing blank lines.
+// Only blank lines move down, and no key indexes them: the key index stays as it is.
 void IniDocument::insertLine(Section& section, std::string text) {
   size_t at = 1;
   for (size_t i = section.lines.size(); i-- > 1;)
@@ -205,9 +188,6 @@ void IniDocument::insertLine(Section& section, std::string text) {
     }
   section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at),
                        {std::move(text), {}, newLineEnd_});
-  // Lines after the insertion point moved one down.
-  for (auto& [name, index] : section.keys)
-    if (index >= at) ++index;
   indexLine(section, at);
 }
 
@@ -241,11 +221,14 @@ std::vector<std::string> IniDocument::sectionNames() const {
   return names;
 }
 
-// Builds a section's key index again after lines went away; the first of duplicates wins.
+// Builds a section's key index, once its lines are read or after lines went away; the first of
+// duplicates wins. Sized for every line but the header at once, so that it never grows on the
+// way.
 void IniDocument::reindexKeys(Section& section) {
+  const size_t first = &section == &sections_.front() ? 0 : 1;
   section.keys.clear();
-  for (size_t i = 0; i < section.lines.size(); ++i)
-    if (i > 0 || &section == &sections_.front()) indexLine(section, i);
+  section.keys.reserve(section.lines.size() > first ? section.lines.size() - first : 0);
+  for (size_t i = first; i < section.lines.size(); ++i) indexLine(section, i);
 }
 
 // Builds the section index again after a section went away; the first of duplicates wins.

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/NameCase.h"
+
 namespace platform {
 
 class IniDocument {
@@ -24,7 +26,8 @@ public:
   std::string serialize() const;
 
   // The value of [section] key (trimmed, one pair of surrounding quotes stripped), or null. Names
-  // compare ASCII case-insensitively; the first of duplicate sections or keys wins.
+  // compare without regard to Windows-1251 letter case (NameCase.h); the first of duplicate
+  // sections or keys wins.
   const std::string* find(std::string_view section, std::string_view key) const;
 
   // Sets a key: an existing line is rewritten in place; a new key goes after the last non-blank
@@ -53,16 +56,9 @@ private:
     std::string value;  // for key lines: the value as a read returns it
     LineEnd end = LineEnd::kNone;
   };
-  // Names compare ASCII case-insensitively; look-ups by string_view need no copy.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const;  // not noexcept: the table keeps each hash
-  };
-  struct NameEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept;
-  };
-  using NameIndex = std::unordered_map<std::string, size_t, NameHash, NameEqual>;
+  // Hashed over the whole folded name: a parse of n names costs n hashes, however long a
+  // beginning the names share.
+  using NameIndex = std::unordered_map<std::string, size_t, AnsiNameHash, AnsiNameEqual>;
 
   struct Section {
     std::vector<Line> lines;  // lines[0] is the "[name]" header, except for the preamble

@@ -1,8 +1,9 @@
 #include "platform/Registry.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/Environment.h"
+#include "platform/NameCase.h"
 #include "platform/RegistryFiles.h"
 #include "platform/RegistrySim.h"
 
@@ -11,8 +12,6 @@ namespace platform {
 namespace {
 
 constexpr size_t kMaxKeyName = 255;
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool validName(const std::string& name) {
   if (name.empty() || name == "." || name == ".." || name.size() > kMaxKeyName) return false;
@@ -36,8 +35,7 @@ std::optional<std::vector<std::string>> SplitRegistryPath(const std::string& pat
 }
 
 bool SameRegistryName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+  return SameName(a, b, AsciiCaseFold());
 }
 
 std::unique_ptr<RegistryKey> RegistryBackend::openKey(const std::string& path) {

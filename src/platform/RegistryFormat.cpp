@@ -1,5 +1,6 @@
 #include "platform/RegistryFormat.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace platform {
@@ -32,6 +33,7 @@ void escapeName(const std::string& name, std::string& out) {
 
 std::optional<std::string> unescapeName(std::string_view text) {
   std::string out;
+  out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '%') {
       if (!plain(static_cast<unsigned char>(text[i]))) return std::nullopt;
@@ -80,7 +82,7 @@ RegistryValues RegistryValues::parse(std::string_view text) {
     if (eq == std::string_view::npos) continue;
     auto name = unescapeName(line.substr(0, eq));
     auto data = decodeHex(line.substr(eq + 1));
-    if (name && data) values.set(*name, std::move(*data));
+    if (name && data) values.set(std::move(*name), std::move(*data));
   }
   return values;
 }
@@ -101,27 +103,31 @@ std::string RegistryValues::serialize() const {
 }
 
 const RegistryBytes* RegistryValues::find(const std::string& name) const {
-  for (const auto& [stored, data] : values_)
-    if (SameRegistryName(stored, name)) return &data;
-  return nullptr;
+  auto it = index_.find(name);
+  return it == index_.end() ? nullptr : &values_[it->second].second;
 }
 
-void RegistryValues::set(const std::string& name, RegistryBytes data) {
-  for (auto& [stored, old] : values_) {
-    if (!SameRegistryName(stored, name)) continue;
-    old = std::move(data);
+void RegistryValues::set(std::string name, RegistryBytes data) {
+  auto [it, added] = index_.emplace(name, values_.size());
+  if (!added) {
+    values_[it->second].second = std::move(data);
     return;
   }
-  values_.emplace_back(name, std::move(data));
+  values_.emplace_back(std::move(name), std::move(data));
 }
 
 bool RegistryValues::erase(const std::string& name) {
-  for (auto it = values_.begin(); it != values_.end(); ++it) {
-    if (!SameRegistryName(it->first, name)) continue;
-    values_.erase(it);
-    return true;
-  }
-  return false;
+  auto it = index_.find(name);
+  if (it == index_.end()) return false;
+  values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(it->second));
+  reindex();
+  return true;
+}
+
+// The places after an erased value moved down by one.
+void RegistryValues::reindex() {
+  index_.clear();
+  for (size_t i = 0; i < values_.size(); ++i) index_.emplace(values_[i].first, i);
 }
 
 std::vector<std::string> RegistryValues::names() const {

@@ -6,9 +6,11 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/NameCase.h"
 #include "platform/Registry.h"
 
 namespace platform {
@@ -24,7 +26,7 @@ public:
 
   const RegistryBytes* find(const std::string& name) const;
   // Replaces the value of that name (in place, keeping the stored spelling) or appends it.
-  void set(const std::string& name, RegistryBytes data);
+  void set(std::string name, RegistryBytes data);
   // Removes the value of that name; false when there is none.
   bool erase(const std::string& name);
   // The names in their stored order and spelling.
@@ -32,7 +34,21 @@ public:
   size_t size() const { return values_.size(); }
 
 private:
-  std::vector<std::pair<std::string, RegistryBytes>> values_;
+  // Registry names fold ASCII letters only (SameRegistryName); the hash folds as they compare.
+  // Not noexcept, so that the table keeps each hash (AnsiNameHash says why).
+  struct ValueNameHash {
+    size_t operator()(const std::string& name) const { return NameHash(name, AsciiCaseFold()); }
+  };
+  struct ValueNameEqual {
+    bool operator()(const std::string& a, const std::string& b) const noexcept {
+      return SameRegistryName(a, b);
+    }
+  };
+  void reindex();
+
+  std::vector<std::pair<std::string, RegistryBytes>> values_;  // in stored order
+  // name -> its place in values_: a file of n values reads in n look-ups, not n * n compares.
+  std::unordered_map<std::string, size_t, ValueNameHash, ValueNameEqual> index_;
 };
 
 }  // namespace platform

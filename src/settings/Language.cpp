@@ -51,5 +51,5 @@ void FillLanguageList(QListWidget* ListBox3) {
   const std::string folder = skin::FindAnyCase(ExeDir, kLanguagesFolder);
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    ListBox3->addItem(QString::fromLocal8Bit(it->path().filename().string()));
+    ListBox3->addItem(skin::EntryName(it->path().filename().string()));
 }

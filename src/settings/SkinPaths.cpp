@@ -1,12 +1,16 @@
 // Where skins live: the program folder's SKINS, one folder per skin. Every name on the way (SKINS,
 // the skin's folder, a picture's sub-folders and file) is looked up in any letter case, as the
 // skins were written for a file system that ignores case.
+#include <QByteArrayView>
 #include <QListWidget>
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "gui/Cp1251.h"
+#include "platform/NameCase.h"
 #include "settings/SkinLoader.h"
 #include "settings/SkinPaths.h"
 #include "viewer/ViewerGlobals.h"
@@ -17,8 +21,20 @@ namespace {
 
 constexpr const char* kSkinsFolder = "SKINS";
 
-bool sameNameAnyCase(const std::string& a, const std::string& b) {
-  return QString::fromLocal8Bit(a).compare(QString::fromLocal8Bit(b), Qt::CaseInsensitive) == 0;
+// A folder entry's name as the names in settings and skin files (Windows-1251) spell it; nothing
+// when the name has a character that Windows-1251 lacks: no such name can spell it.
+std::optional<std::string> ansiSpelling(const std::string& entry) {
+  const QString text = skin::EntryName(entry);
+  std::string ansi = gui::ToCp1251(text);
+  if (gui::FromCp1251(ansi) != text) return std::nullopt;
+  return ansi;
+}
+
+// `name` is Windows-1251 and compares as the profile functions compare names: "Зима" finds the
+// folder "ЗИМА".
+bool sameNameAnyCase(const std::string& entry, const std::string& name) {
+  const std::optional<std::string> spelled = ansiSpelling(entry);
+  return spelled && platform::SameName(*spelled, name, platform::AnsiCaseFold());
 }
 
 // The entry of `folder` named `name` in any letter case; the exact name first.
@@ -54,6 +70,11 @@ std::string FindAnyCase(const std::string& folder, const std::string& relative) 
   return path;
 }
 
+QString EntryName(const std::string& entry) {
+  const QByteArrayView bytes(entry.data(), qsizetype(entry.size()));
+  return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : gui::FromCp1251(entry);
+}
+
 std::string SkinFolder(const std::string& name) {
   return FindAnyCase(ExeDir, std::string(kSkinsFolder) + "/" + name) + "/";
 }
@@ -74,7 +95,7 @@ QStringList SkinFolderNames() {
   for (fs::directory_iterator it(skins, error), end; !error && it != end; it.increment(error)) {
     std::error_code kind;
     if (it->is_directory(kind))
-      names << QString::fromLocal8Bit(it->path().filename().string());
+      names << skin::EntryName(it->path().filename().string());
   }
   return names;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/IniDocument.h"
 #include "platform/Profile.h"
+#include "support/BoundedChild.h"
 #include "support/TempProgramFolder.h"
 
 namespace {
@@ -30,12 +31,14 @@ std::string caseName(std::string text) {
 
 const std::string kLong300(300, 'x');
 const std::string kLong259(259, 'x');
+const std::string kLong80(80, 'x');
+const std::string kLong80Upper(80, 'X');
 
 struct ReadCase {
   const char* name;
   std::optional<std::string> file;  // nullopt: no file at all
   const char* section;
-  const char* key;
+  std::string key;
   std::string defaultValue;
   std::string expected;
 };
@@ -74,6 +77,13 @@ const ReadCase kReadCases[] = {
     {"lone CR ends a line", "[S]\rj=1\rk=v\r", "S", "k", "d", "v"},
     {"default loses its trailing blanks", std::nullopt, "", "name1", "default  \t", "default"},
     {"default keeps its leading blanks", "", "S", "k", "  d  ", "  d"},
+    // [Канал] Имя, read as [КАНАЛ] ИМЯ; Ё and ї outside the run of the alphabet.
+    {"Cyrillic section and key in the other case",
+     "[\xCA\xE0\xED\xE0\xEB]\r\n\xC8\xEC\xFF=v\r\n", "\xCA\xC0\xCD\xC0\xCB", "\xC8\xCC\xDF",
+     "d", "v"},
+    {"Cyrillic letters beyond the alphabet's run", "[\xA8]\r\n\xBF=v\r\n", "\xB8", "\xAF", "d", "v"},
+    {"names alike in their first 80 bytes", "[S]\n" + kLong80 + "a=1\n" + kLong80 + "b=2\n", "S",
+     kLong80Upper + "B", "d", "2"},
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -125,6 +135,10 @@ const WriteCase kWriteCases[] = {
      "\xEF\xBB\xBF[S]\r\nk=2\r\n"},
     {"CR-only file gets CR lines", "[S]\ra=1\r[T]\rb=2", "S", "k", "v",
      "[S]\ra=1\rk=v\r[T]\rb=2"},
+    // [Канал] Имя, written as [КАНАЛ] ИМЯ.
+    {"Cyrillic key rewritten in place in its own spelling",
+     "[\xCA\xE0\xED\xE0\xEB]\r\n\xC8\xEC\xFF=1\r\n", "\xCA\xC0\xCD\xC0\xCB", "\xC8\xCC\xDF", "2",
+     "[\xCA\xE0\xED\xE0\xEB]\r\n\xC8\xEC\xFF=2\r\n"},
 };
 
 void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
@@ -356,6 +370,38 @@ TEST(ProfileSections, NamesInFileOrderEachOnce) {
   folder.write("p.ini", "x=1\n[One]\n[ Two ]\na=1\n[one]\n[Three\n");
   EXPECT_EQ(platform::GetProfileSectionNames(file),
             (std::vector<std::string>{"One", "Two", "Three"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A file of 100,000 keys whose names share their first 100 bytes (Cyrillic letters among them)
+// and differ in their last digits, every key read in the other letter case: a parse and one
+// look-up per key, not a compare of every name with every other (a hash over the first 64 bytes
+// of each name took over an hour here).
+TEST(ProfileCost, ManyNamesSharingALongBeginningReadInBoundedTimeAndMemory) {
+  constexpr int kKeys = 100000;
+  auto name = [](const std::string& prefix, int i) {
+    std::string digits = std::to_string(i);
+    return prefix + std::string(6 - digits.size(), '0') + digits;
+  };
+  const std::string lower = "\xEA\xE0\xED\xE0\xEB_" + std::string(94, 'x');  // канал_
+  const std::string upper = "\xCA\xC0\xCD\xC0\xCB_" + std::string(94, 'X');  // КАНАЛ_
+  std::string bytes = "[\xFF\xE7\xFB\xEA]\r\n";                             // [язык]
+  for (int i = 0; i < kKeys; ++i) bytes += name(lower, i) + "=" + std::to_string(i) + "\r\n";
+  TempProgramFolder folder;
+  folder.write("many.ini", bytes);
+  const std::string file = folder.file("many.ini");
+
+  const auto outcome = testing_support::RunBounded({30, 1024}, [&] {
+    platform::ProfileReadBatch batch;
+    for (int i = 0; i < kKeys; ++i)
+      if (GetProfileString(file, "\xDF\xC7\xDB\xCA", name(upper, i), "") != std::to_string(i))
+        return false;
+    return true;
+  });
+  EXPECT_TRUE(outcome.passed) << outcome.what;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "platform/RegistryFiles.h"
 #include "platform/RegistryFormat.h"
+#include "support/BoundedChild.h"
 
 using namespace platform;
 
@@ -141,6 +143,31 @@ TEST_F(FileRegistry, AValuesFileThatCannotBeReadIsNotOverwritten) {
   EXPECT_FALSE(key->writeValue("a", RegistryBytes{1}));
   EXPECT_EQ(key->readValue("a"), std::nullopt);
   EXPECT_TRUE(std::filesystem::is_directory(keyFolder("Software/Dorvak/.values")));
+}
+
+// A values file of 100,000 values whose names differ only in their last digits: opening the key
+// and reading one value costs one pass over the file, not a search of every value before each
+// value it reads (which took minutes here).
+TEST_F(FileRegistry, AKeyOfManyValuesReadsInBoundedTimeAndMemory) {
+  constexpr int kValues = 100000;
+  const std::string prefix = "value_of_a_long_name_" + std::string(80, 'v') + "_";
+  auto name = [&](int i) {
+    std::string digits = std::to_string(i);
+    return prefix + std::string(6 - digits.size(), '0') + digits;
+  };
+  std::string text = std::string(RegistryValues::kHeader) + "\n";
+  for (int i = 0; i < kValues; ++i) text += name(i) + "=01\n";
+  ASSERT_NE(FileRegistryBackend().createKey("Software\\Many"), nullptr);
+  std::ofstream(keyFolder("Software/Many/.values"), std::ios::binary) << text;
+
+  const auto outcome = testing_support::RunBounded({30, 1024}, [&] {
+    auto key = FileRegistryBackend().openKey("SOFTWARE\\many");
+    std::string upper = name(kValues - 1);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key && key->readValue(upper) == RegistryBytes{1} &&
+           key->valueNames().size() == size_t(kValues);
+  });
+  EXPECT_TRUE(outcome.passed) << outcome.what;
 }
 
 TEST_F(FileRegistry, ARelativeConfigHomeIsIgnored) {

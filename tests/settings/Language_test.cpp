@@ -228,6 +228,24 @@ TEST_F(LanguageTest, TheLanguageListOffersRussianAndEveryFile) {
   EXPECT_EQ(listed(&fresh), QStringList({"Russian"}));
 }
 
+// A language file named in Cyrillic letters (UTF-8 on disk, as this system names files): chosen
+// from the list it applies, and a name in settings (Windows-1251) finds it in any letter case, Ї
+// and ї included.
+TEST_F(LanguageTest, ALanguageNamedInCyrillicIsFoundInAnyLetterCase) {
+  writeLanguage("Українська", "[Language]\nRestore_all=Відновити все\n");
+  startWithChannels(1);
+  QListWidget* list = Form7->ListBox3;
+  ASSERT_EQ(listed(list), QStringList({"Russian", u("Українська")}));
+  list->setCurrentRow(1);
+  Form7->ListBox3Click();
+  EXPECT_EQ(Settings.Language, gui::ToCp1251(u("Українська")));
+  EXPECT_EQ(Form1->Restore1->text(), u("Відновити все"));
+
+  LoadLanguage("Russian");
+  LoadLanguage(gui::ToCp1251(u("УКРАЇНСЬКА")));
+  EXPECT_EQ(Form1->Restore1->text(), u("Відновити все"));
+}
+
 // The shipped file: one [Language] section whose keys are exactly the keys the loader reads, and
 // the default setting shows it.
 TEST_F(LanguageTest, TheShippedEnglishFileGivesEveryKeyTheLoaderReads) {

@@ -10,6 +10,7 @@
 #include "controls/RxSpeedButton.h"
 #include "controls/Rxslider.h"
 #include "controls/Rxspin.h"
+#include "gui/Cp1251.h"
 #include "gui/Image.h"
 #include "gui/JpegImage.h"
 #include "gui/UpDown.h"
@@ -206,6 +207,23 @@ TEST_F(SkinTest, NamesAreFoundInAnyLetterCaseAndTheSkinNameKeepsItsCase) {
   EXPECT_EQ(Form1->Image2->Picture().Width(), 50);
   EXPECT_EQ(Form1->width(), 48);
   EXPECT_EQ(Settings.Skin, "DARK wood");
+}
+
+// Cyrillic names: folders named in UTF-8 (as this system names files) are found by the
+// Windows-1251 names of settings and skin.ini in any letter case; a folder named in Windows-1251
+// bytes (copied as it was from a Windows disk) is listed readably and found by its listed name.
+TEST_F(SkinTest, CyrillicNamesAreFoundInAnyLetterCase) {
+  writeFile("SKINS/Зима/картинки/Фон.bmp", bmp(50, 40, 0x884422));
+  // [MainForm] Image=КАРТИНКИ\фон.bmp
+  writeSkin("Зима", "[MainForm]\nImage=\xCA\xC0\xD0\xD2\xC8\xCD\xCA\xC8\\\xF4\xEE\xED.bmp\n");
+  apply("\xC7\xC8\xCC\xC0");  // ЗИМА
+  EXPECT_EQ(Form1->Image2->Picture().Width(), 50);
+
+  writeFile("SKINS/\xCB\xE5\xF2\xEE/back.bmp", bmp(30, 20, 0x224488));  // Лето
+  writeSkin("\xCB\xE5\xF2\xEE", "[MainForm]\nImage=back.bmp\n");
+  ASSERT_TRUE(SkinFolderNames().contains(QString::fromUtf8("Лето")));
+  apply(gui::ToCp1251(QString::fromUtf8("ЛЕТО")));
+  EXPECT_EQ(Form1->Image2->Picture().Width(), 30);
 }
 
 TEST_F(SkinTest, AFolderWithoutSkinIniChangesNothing) {

@@ -1,0 +1,1 @@
+vyx_bench(profile_reading LIBS vyx_platform)

@@ -1,0 +1,28 @@
+// Runs part of a test in a child process held to a CPU time and a memory limit, so that a test
+// bounds what an input costs without looking at a clock. Past its CPU seconds the kernel ends the
+// child (RLIMIT_CPU); past its memory its allocations fail (RLIMIT_AS, except under
+// AddressSanitizer, whose shadow memory needs far more address space than the program uses),
+// and its peak resident size is checked against the same bound in either build.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace testing_support {
+
+struct ChildLimits {
+  int cpuSeconds = 30;
+  size_t memoryMb = 1024;
+};
+
+struct ChildOutcome {
+  bool passed = false;  // the body returned true within both limits
+  std::string what;     // otherwise why not, for the failure message
+};
+
+// `body` runs in the child; true is a pass. A body that throws (std::bad_alloc at the memory
+// limit) fails.
+ChildOutcome RunBounded(const ChildLimits& limits, const std::function<bool()>& body);
+
+}  // namespace testing_support
