@@ -1,6 +1,7 @@
 // The capture window's AVI capture over the simulated card: a sequence that splits into
-// numbered files until its overall limit has passed at a split point, a split size of 0 that
-// never splits, the status callback's ignored "finished", and a quit asked for mid-capture.
+// numbered files (each within the split size, with the sound of its frames) until its overall
+// limit has passed at a split point, a split size of 0 that never splits, the info text in the
+// files, the status callback's ignored "finished", and a quit asked for mid-capture.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,19 +53,23 @@ protected:
   std::string lastFile;
 };
 
+// Raw 768 x 576 frames take 1.3 MB: two go into a file of 3 MB.
 TEST_F(CaptCaptureTest, ASplitSequenceGoesOnInNumberedFilesUntilTheLimitHasPassed) {
-  TForm3& form = prepare("capture.avi", 1, 10);
+  TForm3& form = prepare("capture.avi", 3, 10);
   advanceOnEachNewFile(6);  // split points at 0, 6 and 12 seconds of the sequence
 
   form.Button8Click();
 
   for (const char* name : {"capture.avi", "capture1.avi", "capture2.avi"}) {
+    SCOPED_TRACE(name);
+    EXPECT_LE(fs::file_size(file(name)), 3u * 1048576);
     capture_test::AviProbe probe = capture_test::ProbeAvi(file(name));
-    ASSERT_TRUE(probe.opened) << name;
-    EXPECT_GE(probe.frames, 1) << name;
-    EXPECT_EQ(probe.width, tv->currentFrame().width()) << name;
-    EXPECT_TRUE(probe.hasAudio) << name;
-    EXPECT_EQ(probe.sampleRate, 44100) << name;
+    ASSERT_TRUE(probe.opened);
+    EXPECT_EQ(probe.frames, 2);
+    EXPECT_EQ(probe.width, tv->currentFrame().width());
+    EXPECT_TRUE(probe.hasAudio);
+    EXPECT_EQ(probe.sampleRate, 44100);
+    EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 1.0 / 44100);
   }
   EXPECT_FALSE(fs::exists(file("capture3.avi")));
   EXPECT_EQ(CaptureFileName, file("capture2.avi"));
@@ -153,6 +158,13 @@ TEST_F(CaptCaptureTest, WithoutATvWindowNothingIsCapturedAndTheFileStays) {
   EXPECT_TRUE(form.Button8->isEnabled());
   EXPECT_FALSE(AviCaptureRunning);
   EXPECT_EQ(fs::file_size(file("capture.avi")), 3u);
+}
+
+TEST_F(CaptCaptureTest, EveryFileCarriesTheInfoText) {
+  TForm3& form = prepare("capture.avi", 0, 1);
+  form.Button8Click();
+  EXPECT_EQ(capture_test::ProbeAvi(file("capture.avi")).tags["software"],
+            "Captured using 'The Vyx98'");
 }
 
 }  // namespace
