@@ -189,6 +189,7 @@ void TForm3::captureFiles() {
   sequence.setParms(CaptureParms);
   sequence.setInfoChunk(CaptureInfoChunk);
   sequence.setAudioFeed(platform::CreateCaptureAudioFeed());
+  sequence.setAudioEncoders(capt::AviSoundEncoders());
   sequence.setAbortHotKey(Settings.AbortKeyEnabled != 0);
   sequence.setFileSizeLimit(uint64_t(Settings.CaptureFileSize) * 1048576);
   sequence.setNextFileCallback(CaptureNextFile);

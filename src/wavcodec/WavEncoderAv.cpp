@@ -91,6 +91,9 @@ public:
 
   uint64_t samples() const override { return taken_; }
   std::string error() const override { return error_; }
+  uint32_t delay() const override {
+    return context_ ? uint32_t(std::max(0, context_->initial_padding)) : 0;
+  }
 
 private:
   bool fail(const std::string& text) {

@@ -1,7 +1,8 @@
 // The capture window's AVI capture over the simulated card: a sequence that splits into
 // numbered files (each within the split size, with the sound of its frames) until its overall
-// limit has passed at a split point, a split size of 0 that never splits, the info text in the
-// files, the status callback's ignored "finished", and a quit asked for mid-capture.
+// limit has passed at a split point, a split size of 0 that never splits, the info text and each
+// sound format the window offers in the files, "Audio Format V" kept as stored, the status
+// callback's ignored "finished", and a quit asked for mid-capture.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,13 @@
 #include "CaptureFormFixture.h"
 #include "capture/AviProbe.h"
 #include "controls/Curredit.h"
+#include "controls/Rxspin.h"
+#include "core/SystemUtils.h"
+#include "recording/AviSoundFormat.h"
+#include "recording/CaptInternal.h"
 #include "recording/CaptState.h"
+#include "recording/WavEncoder.h"
+#include "recording/WavFormatDialog.h"
 
 namespace recording_test {
 namespace {
@@ -165,6 +172,88 @@ TEST_F(CaptCaptureTest, EveryFileCarriesTheInfoText) {
   form.Button8Click();
   EXPECT_EQ(capture_test::ProbeAvi(file("capture.avi")).tags["software"],
             "Captured using 'The Vyx98'");
+}
+
+// Each format the window's sound format dialog offers (where the codec library has the encoder)
+// records a file whose sound libavformat decodes, as long as its pictures to within a frame.
+TEST_F(CaptCaptureTest, EachOfferedSoundFormatRecordsAFileThatDecodes) {
+  struct Case {
+    uint16_t tag;
+    uint32_t rate;
+    uint16_t channels;
+    uint32_t bytesPerSecond;  // picks one of a tag's formats (0: the first of its rate and channels)
+    const char* codec;
+  };
+  const Case cases[] = {
+      {kWaveFormatPcm, 22050, 2, 0, "pcm_s16le"},
+      {kWaveFormatImaAdpcm, 22050, 2, 0, "adpcm_ima_wav"},
+      {kWaveFormatALaw, 8000, 1, 0, "pcm_alaw"},
+      {kWaveFormatMuLaw, 11025, 2, 0, "pcm_mulaw"},
+      {kWaveFormatMpegLayer3, 44100, 2, 16000, "mp3"},
+  };
+  TForm3& form = prepare("capture.avi", 0, 1);
+  form.RxSpinEdit1->SetValue(25);
+  tv->sequence().setVideoCodec(platform::AviVideoCodec::Mjpeg, 75);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codec);
+    if (!WavEncoderAvailable(c.tag)) continue;
+    std::vector<uint8_t> wanted;
+    for (const std::vector<uint8_t>& block : OfferedWavFormats()) {
+      const WaveFormatFields f = ReadWaveFormat(block);
+      if (f.formatTag == c.tag && f.samplesPerSec == c.rate && f.channels == c.channels &&
+          (c.bytesPerSecond == 0 || f.avgBytesPerSec == c.bytesPerSecond) &&
+          (c.tag != kWaveFormatPcm || f.bitsPerSample == 16)) {
+        wanted = block;
+        break;
+      }
+    }
+    ASSERT_FALSE(wanted.empty());
+    const WavFormatChooser before =
+        SetWavFormatChooser([&](QWidget*, std::vector<uint8_t>& block) {
+          block = wanted;
+          return WavFormatChoiceResult::Ok;
+        });
+    form.Button4Click();
+    SetWavFormatChooser(before);
+    ASSERT_EQ(capt::AviAudioFormatBlock(tv->sequence().audioFormat()), wanted);
+
+    form.Button8Click();
+
+    capture_test::AviProbe probe = capture_test::ProbeAvi(file("capture.avi"), true);
+    ASSERT_TRUE(probe.opened);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(probe.frames, 25);
+    EXPECT_EQ(probe.audioCodec, c.codec);
+    EXPECT_EQ(probe.sampleRate, int(c.rate));
+    EXPECT_EQ(probe.channels, c.channels);
+    EXPECT_EQ(probe.audioErrors, 0);
+    // The sound decodes to the length of the pictures: a compressed format's last block is
+    // filled up with silence, within a frame's time.
+    const double decoded = double(probe.decodedSamples) / c.rate;
+    EXPECT_GE(decoded, probe.videoSeconds - 0.001);
+    EXPECT_LE(decoded, probe.videoSeconds + 0.04);
+    EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 0.04);
+  }
+}
+
+// "Audio Format V" holds the block as the capture reports it, the bytes past the format's own
+// included, and a block that cannot be recorded here leaves the capture's format alone.
+TEST_F(CaptCaptureTest, TheStoredSoundFormatKeepsItsBlock) {
+  std::vector<uint8_t> adpcm = CompressedWaveFormats().front();
+  adpcm.resize(30, 0xEE);
+  WriteAppRegValue("TheVyx", "Audio Format V", adpcm.data(), uint32_t(adpcm.size()));
+  show();
+  EXPECT_EQ(tv->sequence().audioFormat().stream, adpcm);
+  capt::StoreAviAudioFormat();
+  std::vector<uint8_t> stored(64);
+  stored.resize(ReadAppRegValue("TheVyx", "Audio Format V", stored.data(), 64));
+  EXPECT_EQ(stored, adpcm);
+
+  std::vector<uint8_t> unknown = adpcm;
+  unknown[0] = 0x99;  // no such format
+  WriteAppRegValue("TheVyx", "Audio Format V", unknown.data(), uint32_t(unknown.size()));
+  capt::RestoreAviAudioFormat();
+  EXPECT_EQ(tv->sequence().audioFormat().stream, adpcm);
 }
 
 }  // namespace
