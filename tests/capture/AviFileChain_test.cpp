@@ -127,19 +127,26 @@ TEST_F(AviFileChainTest, TheIndexAndTimeLimitsEndTheCaptureBeforeAFrame) {
     ASSERT_TRUE(chain.open(file(0)));
     int64_t slot = 0;
     AviFileChain::Place place;
-    while ((place = chain.place(slot, kFrameBytes)) == AviFileChain::Place::Fits) {
+    for (;;) {
+      // The card delivers no frames for slots 8 to 11.
+      if (slot == 8) slot = 12;
       soundTo(chain, sampleAt(slot + 1));
+      if ((place = chain.place(slot, kFrameBytes)) != AviFileChain::Place::Fits) break;
       ASSERT_TRUE(chain.writeFrame(slot, picture.data(), picture.size()));
       ++slot;
       ASSERT_LT(slot, 100);
     }
     EXPECT_EQ(place, c.end);
+    if (c.indexLimit) {
+      EXPECT_EQ(chain.timeLimitSlot(), -1);
+    } else {
+      // The file holds its time exactly: the missing frames are left empty.
+      ASSERT_TRUE(chain.fillTo(chain.timeLimitSlot()));
+      slot = c.timeLimitFrames;
+    }
     ASSERT_TRUE(chain.closeFile());
     if (c.indexLimit) {
       EXPECT_LE(chain.writer().indexEntries(), c.indexLimit);
-    }
-    if (c.timeLimitFrames) {
-      EXPECT_EQ(slot, int64_t(c.timeLimitFrames));
     }
     AviProbe probe = ProbeAvi(file(0), true);
     EXPECT_EQ(probe.frames, slot);

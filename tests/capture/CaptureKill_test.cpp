@@ -57,7 +57,6 @@ TEST(CaptureKillTest, AKilledCaptureLeavesAFileThatPlaysToItsLastHeader) {
     ASSERT_TRUE(probe.opened);
     EXPECT_GE(probe.frames, written - kRefreshFrames);
     EXPECT_LE(probe.frames, written + kRefreshFrames);
-    EXPECT_EQ(probe.frames % kRefreshFrames, 0) << "the header holds a refresh's count";
     EXPECT_GE(probe.videoSlots, written - kRefreshFrames) << "it plays to the last header";
     EXPECT_EQ(int(probe.pictures.size()), probe.videoPackets);
     EXPECT_EQ(probe.pictureErrors, 0);

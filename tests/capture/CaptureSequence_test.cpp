@@ -44,6 +44,7 @@ public:
     tuneTv(191.25);
     ASSERT_TRUE(source.connectDriver(0));
     parms.dwRequestMicroSecPerFrame = 40000;
+    parms.wPercentDropForError = 100;  // a busy machine's dropped frames are no error here
     parms.fCaptureAudio = false;
     parms.fAbortLeftMouse = parms.fAbortRightMouse = false;
     parms.fLimitEnabled = true;

@@ -227,11 +227,9 @@ TEST_F(CaptCaptureTest, EachOfferedSoundFormatRecordsAFileThatDecodes) {
     EXPECT_EQ(probe.sampleRate, int(c.rate));
     EXPECT_EQ(probe.channels, c.channels);
     EXPECT_EQ(probe.audioErrors, 0);
-    // The sound decodes to the length of the pictures: a compressed format's last block is
-    // filled up with silence, within a frame's time.
-    const double decoded = double(probe.decodedSamples) / c.rate;
-    EXPECT_GE(decoded, probe.videoSeconds - 0.001);
-    EXPECT_LE(decoded, probe.videoSeconds + 0.04);
+    // The sound decodes to the length of the pictures within a frame's time (a compressed
+    // format ends on a whole block of its own).
+    EXPECT_NEAR(double(probe.decodedSamples) / c.rate, probe.videoSeconds, 0.04);
     EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 0.04);
   }
 }

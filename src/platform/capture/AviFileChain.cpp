@@ -52,6 +52,7 @@ bool AviFileChain::open(const std::string& path) {
     // A decoder plays the codec's start-up delay before the first sample: that much of the
     // file's sound is left out, so that what follows stays in time with the pictures.
     encoderSkip_ = encoder_->delay();
+    encoderFed_ = 0;
   }
   // Sound the last file could not take (it came too late) belongs to no file.
   skipTo_ = sampleAt(firstSlot_);
@@ -89,11 +90,26 @@ AviFileChain::Place AviFileChain::place(int64_t slot, size_t bytes) const {
 }
 
 bool AviFileChain::writeFrame(int64_t slot, const uint8_t* data, size_t bytes) {
-  if (failed_ || !writer_.isOpen() || slot < nextSlot_) return false;
+  if (failed_ || !writer_.isOpen() || slot < nextSlot_ || !fillTo(slot)) return false;
+  if (!writer_.writeVideo(data, bytes)) return fail(writer_.error());
+  ++nextSlot_;
+  return wrote();
+}
+
+bool AviFileChain::fillTo(int64_t slot) {
+  if (failed_ || !writer_.isOpen()) return false;
+  if (slot <= nextSlot_) return true;
   for (; nextSlot_ < slot; ++nextSlot_)
     if (!writer_.writeVideo(nullptr, 0)) return fail(writer_.error());
-  if (!writer_.writeVideo(data, bytes)) return fail(writer_.error());
-  nextSlot_ = slot + 1;
+  return wrote();
+}
+
+int64_t AviFileChain::timeLimitSlot() const {
+  return setup_.timeLimitFrames ? firstSlot_ + int64_t(setup_.timeLimitFrames) : -1;
+}
+
+// After slots were written: the sound that is due, and the header now and then.
+bool AviFileChain::wrote() {
   if (!writeDueAudio()) return false;
   if (nextSlot_ - refreshedAt_ >= int64_t(std::max<uint32_t>(1, setup_.refreshFrames))) {
     refreshedAt_ = nextSlot_;
@@ -138,6 +154,7 @@ bool AviFileChain::encodeAudio(uint64_t count) {
   const uint64_t skip = std::min(encoderSkip_, count);
   encoderSkip_ -= skip;
   const auto* pcm = reinterpret_cast<const int16_t*>(pcm_.data() + skip * uint64_t(frameBytes_));
+  encoderFed_ += count - skip;
   if (!encoder_->encode(pcm, size_t(count - skip), encoded_))
     return fail("Cannot compress the sound: " + encoder_->error());
   if (encoded_.empty()) return true;
@@ -150,7 +167,7 @@ bool AviFileChain::closeFile() {
   if (!writer_.isOpen()) return !failed_;
   if (setup_.withAudio && !failed_) {
     writeAudioTo(std::min(audioNeeded(), audioArrived()));
-    if (encoder_ && !failed_) {
+    if (encoder_ && !failed_ && keepsLastBlock()) {
       if (!encoder_->flush(encoded_)) {
         fail("Cannot compress the sound: " + encoder_->error());
       } else if (!encoded_.empty() && !writer_.writeAudio(encoded_.data(), encoded_.size())) {
@@ -168,6 +185,18 @@ bool AviFileChain::closeFile() {
   finishedFrames_ += writer_.frames();
   finishedEmpties_ += writer_.emptyFrames();
   return finished;
+}
+
+// A codec of fixed blocks (IMA ADPCM: about a twentieth of a second) pads its last block with
+// silence: that block is kept when the file's sound fills at least half of it, else left out, so
+// that the sound ends within half a block of the pictures. A codec with a start-up delay keeps its
+// last bytes, which hold the end of the sound.
+bool AviFileChain::keepsLastBlock() const {
+  if (encoder_->delay() > 0 || sound_.avgBytesPerSec == 0) return true;
+  const uint64_t perBlock = (uint64_t(sound_.blockAlign) * sound_.samplesPerSec +
+                             sound_.avgBytesPerSec / 2) / sound_.avgBytesPerSec;
+  const uint64_t held = perBlock > 1 ? encoderFed_ % perBlock : 0;
+  return held == 0 || held * 2 >= perBlock;
 }
 
 bool AviFileChain::fail(const std::string& text) {

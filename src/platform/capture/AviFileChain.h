@@ -59,6 +59,10 @@ public:
   // Writes frame `slot` (after the last written one; the slots between are left empty), then the
   // sound that is due.
   bool writeFrame(int64_t slot, const uint8_t* data, size_t bytes);
+  // Leaves the slots up to `slot` (not included) empty, as frames the card did not deliver.
+  bool fillTo(int64_t slot);
+  // The slot at which the open file holds its time limit; -1 without a limit.
+  int64_t timeLimitSlot() const;
   // The capture's sound, in order from its first sample on (whole sample frames of the PCM).
   void addAudio(const uint8_t* pcm, size_t bytes);
   // Writes the sound the open file can take now.
@@ -85,8 +89,10 @@ public:
 private:
   uint64_t sampleAt(int64_t slot) const;
   uint64_t audioBytesFor(uint64_t samples) const;
+  bool wrote();
   bool writeAudioTo(uint64_t sample);
   bool encodeAudio(uint64_t count);
+  bool keepsLastBlock() const;
   void skipArrived();
   bool fail(const std::string& text);
 
@@ -108,6 +114,7 @@ private:
   uint64_t audioTo_ = 0;         // the capture sample the files' sound reaches
   uint64_t skipTo_ = 0;          // sound before this sample belongs to no file
   uint64_t encoderSkip_ = 0;     // samples of the file's start the codec's delay stands for
+  uint64_t encoderFed_ = 0;      // samples handed to the file's encoder
   uint64_t samplesOut_ = 0;
   bool failed_ = false;
   std::string error_;

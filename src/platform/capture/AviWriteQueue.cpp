@@ -192,6 +192,11 @@ void AviWriteQueue::writeFrame(const Job& job, std::unique_lock<std::mutex>& hol
         end(End::IndexFull, hold);
         return;
       case AviFileChain::Place::TimeUp:
+        // The file holds its time exactly: frames that did not come are left empty.
+        hold.unlock();
+        if (!chain_.fillTo(chain_.timeLimitSlot())) end(End::Failed, hold);
+        publish();
+        hold.lock();
         end(End::TimeUp, hold);
         return;
     }
