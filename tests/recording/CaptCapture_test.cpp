@@ -181,7 +181,7 @@ TEST_F(CaptCaptureTest, EachOfferedSoundFormatRecordsAFileThatDecodes) {
     uint16_t tag;
     uint32_t rate;
     uint16_t channels;
-    uint32_t bytesPerSecond;  // picks one of a tag's formats (0: the first of its rate and channels)
+    uint32_t bytesPerSecond;  // picks one of a tag's formats (0: the first of its kind)
     const char* codec;
   };
   const Case cases[] = {

@@ -17,33 +17,13 @@ public:
   ~PosixAviFile() override { close(); }
 
   size_t append(const uint8_t* data, size_t size) override {
-    size_t done = 0;
-    while (done < size && fd_ >= 0) {
-      const ssize_t n = ::pwrite(fd_, data + done, size - done, off_t(end_ + done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        // A write that takes nothing on a full disk returns 0 on some file systems.
-        error_ = std::strerror(n < 0 ? errno : ENOSPC);
-        break;
-      }
-      done += size_t(n);
-    }
+    const size_t done = writeFrom(end_, data, size);
     end_ += done;
     return done;
   }
 
   bool writeAt(uint64_t offset, const uint8_t* data, size_t size) override {
-    size_t done = 0;
-    while (done < size && fd_ >= 0) {
-      const ssize_t n = ::pwrite(fd_, data + done, size - done, off_t(offset + done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        error_ = std::strerror(n < 0 ? errno : ENOSPC);
-        return false;
-      }
-      done += size_t(n);
-    }
-    return done == size;
+    return writeFrom(offset, data, size) == size;
   }
 
   bool truncate(uint64_t size) override {
@@ -68,6 +48,22 @@ public:
   std::string error() const override { return error_; }
 
 private:
+  // Writes at `offset` until all is written or a write fails; how many bytes were written.
+  size_t writeFrom(uint64_t offset, const uint8_t* data, size_t size) {
+    size_t done = 0;
+    while (done < size && fd_ >= 0) {
+      const ssize_t n = ::pwrite(fd_, data + done, size - done, off_t(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        // A write that takes nothing on a full disk returns 0 on some file systems.
+        error_ = std::strerror(n < 0 ? errno : ENOSPC);
+        break;
+      }
+      done += size_t(n);
+    }
+    return done;
+  }
+
   int fd_;
   uint64_t end_ = 0;
   std::string error_;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/GlobalHotKey.h"
 #include "platform/capture/CaptureSource.h"
@@ -101,6 +102,7 @@ void CaptureSequence::resetCounts() {
   lastError_ = 0;
   earlyAudio_.clear();
   audioSkip_ = 0;
+  started_ = false;
   runNs_ = startNs_ = NowNs();
 }
 
@@ -127,8 +129,14 @@ bool CaptureSequence::run() {
   // The GUI thread hands the frames over: it is raised with the writer for "High" and above.
   const RaisedThreadPriority raised(priority_);
   reportStatus(capstatus::kCapInit, "Capture start");
+  withAudio_ = parms_.fCaptureAudio && audioFeed_;
+  // The file and its encoder are made before the first frame counts (loading the codec takes a
+  // while), when the driver tells its picture size; else at the first frame.
+  const std::vector<QSize> sizes = source_.frameSizes();
+  if (!sizes.empty())
+    openFile(frameSize_.isEmpty() ? sizes.front() : frameSize_.boundedTo(sizes.front()));
   // The sound runs from now; the first frame captured after this moment starts the files.
-  withAudio_ = startAudio();
+  if (!stopping_) withAudio_ = startAudio();
 
   if (!stopping_) loop.exec();
 
@@ -140,7 +148,7 @@ bool CaptureSequence::run() {
   const bool refused = raised.refused() || (queue_ && queue_->priorityRefused());
   finish();
   reportPriority(refused);
-  const bool recorded = queue_ && !failed_;
+  const bool recorded = queue_ && started_ && !failed_;
   queue_.reset();
   running_ = false;
   return recorded;
@@ -177,7 +185,8 @@ bool CaptureSequence::startAudio() {
     }
     input.bitsPerSample = 16;
   }
-  const int buffers = int(std::clamp(parms_.wNumAudioRequested, kAudioBuffersMin, kAudioBuffersMax));
+  const int buffers =
+      int(std::clamp(parms_.wNumAudioRequested, kAudioBuffersMin, kAudioBuffersMax));
   audioNs_ = NowNs();
   takingAudio_ = audioFeed_->start(input, buffers,
                                    [this](const uint8_t* s, size_t n) { onAudio(s, n); });
@@ -233,17 +242,16 @@ int CaptureSequence::inputFrameBytes() const {
 void CaptureSequence::onFrame() {
   if (stopping_ || !source_.hasFrame()) return;
   const int64_t captured = source_.latestFrameTime();
-  if (!queue_) {
-    // Frames from before the capture (and before the sound) do not count.
-    if (captured < (withAudio_ ? audioNs_ : runNs_)) return;
-    const QImage first = source_.latestFrame();
-    if (first.isNull()) return;
-    const QSize size =
-        frameSize_.isEmpty() ? first.size() : frameSize_.boundedTo(first.size());
-    if (!openFile(size, captured)) return;
-  }
   const QImage frame = source_.latestFrame();
   if (frame.isNull()) return;
+  if (!started_) {
+    // Frames from before the capture (and before the sound) do not count.
+    if (captured < (withAudio_ ? audioNs_ : runNs_)) return;
+    if (!queue_ &&
+        !openFile(frameSize_.isEmpty() ? frame.size() : frameSize_.boundedTo(frame.size())))
+      return;
+    startTimeline(captured);
+  }
   // The frame's slot follows the time it was captured, so that the file plays at the rate it
   // was recorded at; a frame sooner than the next slot is skipped, a slot without one is empty.
   const double frameNs = parms_.dwRequestMicroSecPerFrame * 1000.0;
@@ -292,7 +300,7 @@ AviFileChain::Setup CaptureSequence::fileSetup(QSize size) const {
   return setup;
 }
 
-bool CaptureSequence::openFile(QSize size, int64_t firstFrameNs) {
+bool CaptureSequence::openFile(QSize size) {
   const AviFileChain::Setup setup = fileSetup(size);
   std::string why;
   std::unique_ptr<AviVideoEncoder> encoder = CreateAviVideoEncoder(setup.video, &why);
@@ -319,7 +327,12 @@ bool CaptureSequence::openFile(QSize size, int64_t firstFrameNs) {
   }
   queue_ = std::move(queue);
   fileSize_ = size;
-  // Time counts from the first frame; the sound from before it is dropped.
+  return true;
+}
+
+// Time counts from the first frame; the sound from before it is dropped.
+void CaptureSequence::startTimeline(int64_t firstFrameNs) {
+  started_ = true;
   startNs_ = firstFrameNs;
   if (withAudio_) {
     const int64_t early = std::max<int64_t>(0, firstFrameNs - audioNs_);
@@ -329,12 +342,11 @@ bool CaptureSequence::openFile(QSize size, int64_t firstFrameNs) {
     arrived.swap(earlyAudio_);
     pushAudio(arrived.data(), arrived.size());
   }
-  return true;
 }
 
 void CaptureSequence::onAudio(const uint8_t* samples, size_t bytes) {
   if (!takingAudio_) return;
-  if (!queue_) {
+  if (!started_) {
     if (!stopping_) earlyAudio_.insert(earlyAudio_.end(), samples, samples + bytes);
     return;
   }
@@ -353,9 +365,10 @@ void CaptureSequence::pushAudio(const uint8_t* samples, size_t bytes) {
 
 void CaptureSequence::onTick() {
   if (stopping_) return;
-  if (!queue_) {
+  if (!started_) {
     if (elapsedMs() > kFirstFrameWaitMs) {
       stop();
+      failed_ = true;
       reportError(caperror::kNoDriver, "The capture driver delivers no pictures.");
     }
     return;
@@ -409,6 +422,13 @@ void CaptureSequence::finish() {
   else if (streamBefore_ > 0 || !streamSizeBefore_.isEmpty())
     source_.startStreaming(streamBefore_);
   if (!queue_) return;
+  if (!started_) {
+    // No frame came: the file made for them goes again.
+    queue_->finish();
+    std::error_code ignored;
+    std::filesystem::remove(file_, ignored);
+    return;
+  }
   const uint32_t ms = elapsedMs();
   reportStatus(capstatus::kCapFini,
                Format("Finished capturing, now writing frame %ld",

@@ -176,7 +176,8 @@ private:
   void pushAudio(const uint8_t* samples, size_t bytes);
   void onTick();
   void onWriterEvent();
-  bool openFile(QSize size, int64_t firstFrameNs);
+  bool openFile(QSize size);
+  void startTimeline(int64_t firstFrameNs);
   AviFileChain::Setup fileSetup(QSize size) const;
   const QImage& fileFrame(const QImage& frame);
   int inputFrameBytes() const;
@@ -213,6 +214,7 @@ private:
   bool failed_ = false;
   bool withAudio_ = false;    // the files have a sound stream
   bool takingAudio_ = false;  // the sound input runs
+  bool started_ = false;      // the first frame has come: the time line runs
   int streamBefore_ = -1;  // the source's stream interval before, -1 when it did not stream
   // The stream size to put back at the end: the one found (the file takes the full picture
   // meanwhile), or the one asked for since (setStreamSizeAfter).
