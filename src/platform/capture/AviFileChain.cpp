@@ -109,13 +109,18 @@ int64_t AviFileChain::timeLimitSlot() const {
 }
 
 // After slots were written: the sound that is due, and the header now and then.
-bool AviFileChain::wrote() {
-  if (!writeDueAudio()) return false;
-  if (nextSlot_ - refreshedAt_ >= int64_t(std::max<uint32_t>(1, setup_.refreshFrames))) {
-    refreshedAt_ = nextSlot_;
-    if (!writer_.refresh()) return fail(writer_.error());
-  }
-  return true;
+bool AviFileChain::wrote() { return writeDueAudio(); }
+
+// The header on disk is brought up to date every refreshFrames slots, once the sound has caught
+// up with the frames (it arrives a little later), so that both streams of a killed capture's
+// file end together; a sound that does not catch up waits one more interval at most.
+bool AviFileChain::refreshWhenDue() {
+  const int64_t every = int64_t(std::max<uint32_t>(1, setup_.refreshFrames));
+  const bool caughtUp = !setup_.withAudio || audioSlot_ >= nextSlot_;
+  const int64_t since = nextSlot_ - refreshedAt_;
+  if (since < every || (!caughtUp && since < 2 * every)) return true;
+  refreshedAt_ = nextSlot_;
+  return writer_.refresh() || fail(writer_.error());
 }
 
 void AviFileChain::addAudio(const uint8_t* pcm, size_t bytes) {
@@ -125,15 +130,20 @@ void AviFileChain::addAudio(const uint8_t* pcm, size_t bytes) {
 }
 
 bool AviFileChain::writeDueAudio() {
-  if (!setup_.withAudio || !writer_.isOpen()) return !failed_;
-  // The last frame boundary the arrived sound reaches, at most the file's end.
-  const uint64_t arrived = audioArrived();
-  const double perSlot = double(setup_.video.microSecPerFrame) * setup_.audio.samplesPerSec / 1e6;
-  int64_t k = std::min<int64_t>(nextSlot_, int64_t(double(arrived) / perSlot) + 1);
-  while (k > audioSlot_ && sampleAt(k) > arrived) --k;
-  if (k <= audioSlot_) return true;
-  audioSlot_ = k;
-  return writeAudioTo(sampleAt(k));
+  if (failed_ || !writer_.isOpen()) return !failed_;
+  if (setup_.withAudio) {
+    // The last frame boundary the arrived sound reaches, at most the file's end.
+    const uint64_t arrived = audioArrived();
+    const double perSlot =
+        double(setup_.video.microSecPerFrame) * setup_.audio.samplesPerSec / 1e6;
+    int64_t k = std::min<int64_t>(nextSlot_, int64_t(double(arrived) / perSlot) + 1);
+    while (k > audioSlot_ && sampleAt(k) > arrived) --k;
+    if (k > audioSlot_) {
+      audioSlot_ = k;
+      if (!writeAudioTo(sampleAt(k))) return false;
+    }
+  }
+  return refreshWhenDue();
 }
 
 bool AviFileChain::writeAudioTo(uint64_t sample) {

@@ -90,6 +90,7 @@ private:
   uint64_t sampleAt(int64_t slot) const;
   uint64_t audioBytesFor(uint64_t samples) const;
   bool wrote();
+  bool refreshWhenDue();
   bool writeAudioTo(uint64_t sample);
   bool encodeAudio(uint64_t count);
   bool keepsLastBlock() const;
