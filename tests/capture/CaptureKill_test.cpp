@@ -1,6 +1,7 @@
 // A capture killed at random moments (after a chosen number of frames reached its file, as the
 // capturing process reports them) leaves a file that libavformat opens and plays: its header
-// was brought up to date at most kHeaderRefreshSeconds of frames before the kill.
+// was brought up to date kHeaderRefreshSeconds of frames before the kill at most (less the
+// sound input's latency).
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -55,13 +56,15 @@ TEST(CaptureKillTest, AKilledCaptureLeavesAFileThatPlaysToItsLastHeader) {
 
     AviProbe probe = ProbeAvi(file, true);
     ASSERT_TRUE(probe.opened);
-    EXPECT_GE(probe.frames, written - kRefreshFrames);
+    // Its pictures play at least up to the last refresh, and its header states a length the
+    // sound covers (which comes a little after the pictures), both streams the same.
+    EXPECT_GE(probe.videoSlots, written - kRefreshFrames);
+    EXPECT_GE(probe.frames, written - 2 * kRefreshFrames);
     EXPECT_LE(probe.frames, written + kRefreshFrames);
-    EXPECT_GE(probe.videoSlots, written - kRefreshFrames) << "it plays to the last header";
     EXPECT_EQ(int(probe.pictures.size()), probe.videoPackets);
     EXPECT_EQ(probe.pictureErrors, 0);
     EXPECT_GE(probe.decodedSamples, probe.audioSamples);
-    EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 0.04);
+    EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 1e-3);
   }
 }
 

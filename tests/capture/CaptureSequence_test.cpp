@@ -495,10 +495,14 @@ TEST_F(CaptureSequenceTest, AnIdleCaptureWritesOnAThreadOfIdlePriorityThatEndsWi
     sequence.setPriority(c.priority);
     pid_t writer = 0;
     int policy = -1;
-    after(300, [&] {
+    // Looked at once the writer runs, while the capture does.
+    QTimer poll;
+    poll.callOnTimeout([&] {
+      if (writer > 0 || sequence.writerThreadId() <= 0) return;
       writer = sequence.writerThreadId();
-      policy = writer > 0 ? sched_getscheduler(writer) : -1;
+      policy = sched_getscheduler(writer);
     });
+    poll.start(10);
     ASSERT_TRUE(sequence.run());
     EXPECT_GT(writer, 0);
     EXPECT_EQ(policy, c.policy);

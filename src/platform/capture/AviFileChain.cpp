@@ -111,16 +111,15 @@ int64_t AviFileChain::timeLimitSlot() const {
 // After slots were written: the sound that is due, and the header now and then.
 bool AviFileChain::wrote() { return writeDueAudio(); }
 
-// The header on disk is brought up to date every refreshFrames slots, once the sound has caught
-// up with the frames (it arrives a little later), so that both streams of a killed capture's
-// file end together; a sound that does not catch up waits one more interval at most.
+// The header on disk is brought up to date every refreshFrames slots. Its video length is that
+// of the frames the sound written so far covers (the sound arrives a little after the frames),
+// so that both streams of a killed capture's file end together; the frames written after it
+// are in the file all the same.
 bool AviFileChain::refreshWhenDue() {
-  const int64_t every = int64_t(std::max<uint32_t>(1, setup_.refreshFrames));
-  const bool caughtUp = !setup_.withAudio || audioSlot_ >= nextSlot_;
-  const int64_t since = nextSlot_ - refreshedAt_;
-  if (since < every || (!caughtUp && since < 2 * every)) return true;
+  if (nextSlot_ - refreshedAt_ < int64_t(std::max<uint32_t>(1, setup_.refreshFrames))) return true;
   refreshedAt_ = nextSlot_;
-  return writer_.refresh() || fail(writer_.error());
+  const int64_t covered = setup_.withAudio ? std::min(audioSlot_, nextSlot_) : nextSlot_;
+  return writer_.refresh(uint32_t(covered - firstSlot_)) || fail(writer_.error());
 }
 
 void AviFileChain::addAudio(const uint8_t* pcm, size_t bytes) {

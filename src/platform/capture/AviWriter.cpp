@@ -135,7 +135,7 @@ bool AviWriter::open(std::unique_ptr<AviFile> file, const AviVideoFormat& video,
                        audioBlock.begin() + std::ptrdiff_t(std::min<size_t>(
                                                 audioBlock.size(), 18 + Get(audioBlock, 16, 2))));
   info_ = info;
-  const std::vector<uint8_t> first = header(false);
+  const std::vector<uint8_t> first = header(false, 0);
   headerSize_ = first.size();
   end_ = headerSize_;
   file_ = std::move(file);
@@ -148,10 +148,10 @@ bool AviWriter::open(std::unique_ptr<AviFile> file, const AviVideoFormat& video,
   return true;
 }
 
-void AviWriter::videoRate(uint32_t* rate, uint32_t* scale) const {
+void AviWriter::videoRate(uint32_t frames, uint32_t* rate, uint32_t* scale) const {
   uint64_t micro = video_.microSecPerFrame;
-  if (audioMaster_ && frames_ > 0 && audioBytes_ > 0)
-    micro = std::max<uint64_t>(1, std::llround(audioSeconds() * 1e6 / frames_));
+  if (audioMaster_ && frames > 0 && audioBytes_ > 0)
+    micro = std::max<uint64_t>(1, std::llround(audioSeconds() * 1e6 / frames));
   const uint64_t divisor = std::gcd(micro, uint64_t(1000000));
   *scale = uint32_t(micro / divisor);
   *rate = uint32_t(1000000 / divisor);
@@ -161,9 +161,10 @@ double AviWriter::audioSeconds() const {
   return sound_.avgBytesPerSec ? double(audioBytes_) / sound_.avgBytesPerSec : 0;
 }
 
-std::vector<uint8_t> AviWriter::header(bool indexed) const {
+// `frames`: the video's length the header states.
+std::vector<uint8_t> AviWriter::header(bool indexed, uint32_t frames) const {
   uint32_t rate = 0, scale = 0;
-  videoRate(&rate, &scale);
+  videoRate(frames, &rate, &scale);
   const bool audio = !audioBlock_.empty();
   const uint64_t indexBytes = indexed ? 8 + 16 * uint64_t(index_.size()) : 0;
   const uint32_t perSecond =
@@ -177,7 +178,7 @@ std::vector<uint8_t> AviWriter::header(bool indexed) const {
   b.u32(perSecond);
   b.u32(0);  // padding granularity
   b.u32((indexed ? kHasIndex : 0) | kIsInterleaved);
-  b.u32(frames_);
+  b.u32(frames);
   b.u32(0);  // initial frames
   b.u32(audio ? 2 : 1);
   b.u32(largestChunk_ + 8);
@@ -194,7 +195,7 @@ std::vector<uint8_t> AviWriter::header(bool indexed) const {
   b.u32(scale);
   b.u32(rate);
   b.u32(0);  // start
-  b.u32(frames_);
+  b.u32(frames);
   b.u32(largestChunk_);
   b.u32(0xFFFFFFFF);  // quality: the default
   b.u32(0);           // sample size: frames vary
@@ -295,9 +296,9 @@ uint64_t AviWriter::finishedSizeWith(uint64_t chunks, uint64_t bytes) const {
   return end_ + bytes + chunks * kAviChunkOverhead + 8 + 16 * uint64_t(index_.size());
 }
 
-bool AviWriter::refresh() {
+bool AviWriter::refresh(uint32_t frames) {
   if (!file_ || failed_) return false;
-  const std::vector<uint8_t> bytes = header(false);
+  const std::vector<uint8_t> bytes = header(false, std::min(frames, frames_));
   if (!file_->writeAt(0, bytes.data(), bytes.size()))
     return fail("Cannot write the file header: " + file_->error());
   return true;
@@ -352,7 +353,7 @@ bool AviWriter::close() {
     finished = file_->truncate(end_);
   }
   if (finished) {
-    const std::vector<uint8_t> bytes = header(true);
+    const std::vector<uint8_t> bytes = header(true, frames_);
     finished = file_->writeAt(0, bytes.data(), bytes.size());
   }
   if (!finished) fail("Cannot finish the file: " + file_->error());

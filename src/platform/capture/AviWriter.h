@@ -88,8 +88,9 @@ public:
   // With audio master on, the video's frame time in the header is the sound's length divided by
   // the frames, so that both end together in every player.
   void setAudioMaster(bool on) { audioMaster_ = on; }
-  // The header on the disk brought up to date with what was written.
-  bool refresh();
+  // The header on the disk brought up to date with what was written; the video's length it
+  // states is `frames` at most (the frames the sound written so far covers).
+  bool refresh(uint32_t frames = UINT32_MAX);
   // Finishes the file (index and header) and closes it; after a failure, from what reached it.
   // False when the file could not be finished; error() then says why.
   bool close();
@@ -117,12 +118,12 @@ private:
   };
 
   bool writeChunk(uint32_t ckid, uint32_t flags, const uint8_t* data, size_t size);
-  std::vector<uint8_t> header(bool indexed) const;
+  std::vector<uint8_t> header(bool indexed, uint32_t frames) const;
   bool writeIndex();
   void dropTail(uint64_t bytes);
   bool fail(const std::string& text);
   void reset();
-  void videoRate(uint32_t* rate, uint32_t* scale) const;
+  void videoRate(uint32_t frames, uint32_t* rate, uint32_t* scale) const;
 
   std::unique_ptr<AviFile> file_;
   AviVideoFormat video_;
