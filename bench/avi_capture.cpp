@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/capture/AviVideoEncoder.h"
 #include "platform/capture/AviWriter.h"
 #include "platform/capture/CaptureAudioFeedSim.h"
 #include "platform/capture/CaptureWindow.h"
@@ -102,7 +103,7 @@ void BM_Capture(benchmark::State& state) {
   sequence.setParms(parms);
   sequence.setCaptureFile(dir.filePath("bench.avi").toStdString());
   sequence.setVideoCodec(static_cast<AviVideoCodec>(state.range(0)), 85);
-  sequence.setAudioFormat({2, 44100, 16});
+  sequence.setAudioFormat({2, 44100, 16, {}});
   sequence.setAudioFeed(std::make_unique<platform::CaptureAudioFeedSim>());
   for (auto _ : state) {
     const int64_t cpu = ProcessCpuNs();
@@ -117,25 +118,28 @@ void BM_EncoderFloor(benchmark::State& state) {
   Window w;
   QImage frame = w.window.grabFrame().convertToFormat(QImage::Format_RGB32);
   QTemporaryDir dir;
+  const platform::AviVideoFormat video{frame.width(), frame.height(), 40000,
+                                       static_cast<AviVideoCodec>(state.range(0)), 85};
   std::string error;
-  auto writer = platform::CreateAviWriter(&error);
-  if (!writer) {
+  auto encoder = platform::CreateAviVideoEncoder(video, &error);
+  if (!encoder) {
     state.SkipWithError(error.c_str());
     return;
   }
   const int frames = Seconds() * 25;
-  std::vector<uint8_t> second(44100 * 4);
-  platform::AviVideoFormat video{frame.width(), frame.height(), 40000,
-                                 static_cast<AviVideoCodec>(state.range(0)), 85};
-  platform::AviAudioFormat audio{2, 44100, 16};
+  const std::vector<uint8_t> second(44100 * 4);
+  std::vector<uint8_t> chunk;
+  platform::AviWriter writer;
   for (auto _ : state) {
     const int64_t cpu = ProcessCpuNs();
-    writer->open(dir.filePath("floor.avi").toStdString(), video, &audio);
+    writer.open(platform::OpenAviFile(dir.filePath("floor.avi").toStdString(), &error), video,
+                platform::AviAudioFormat{2, 44100, 16, {}}.streamBlock(), "");
     for (int i = 0; i < frames; ++i) {
-      writer->writeVideo(frame.constBits(), frame.bytesPerLine(), i);
-      if (i % 25 == 0) writer->writeAudio(second.data(), second.size());
+      encoder->encode(frame.constBits(), size_t(frame.bytesPerLine()), chunk);
+      writer.writeVideo(chunk.data(), chunk.size());
+      if (i % 25 == 0) writer.writeAudio(second.data(), second.size());
     }
-    writer->close();
+    writer.close();
     Report(state, frames, 0, ProcessCpuNs() - cpu);
   }
 }

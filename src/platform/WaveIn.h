@@ -44,6 +44,9 @@ public:
   // `format` in blocks of `blockBytes` bytes. Returns a WaveInError.
   virtual int open(int deviceId, const WaveInFormat& format, uint32_t blockBytes,
                    BlockHandler onBlock) = 0;
+  // How many blocks the device may fill while the main thread has not taken them, for the next
+  // open; the backend's own number when never set (the simulated device ignores it).
+  virtual void setBlockCount(int count) { (void)count; }
   // Starts recording on an open device. Returns a WaveInError.
   virtual int start() = 0;
   // Stops recording and closes the device. The blocks filled so far, the last partly filled one

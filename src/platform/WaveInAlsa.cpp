@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -74,12 +75,14 @@ public:
     }
     format_ = format;
     onBlock_ = std::move(onBlock);
-    blocks_.assign(kBlocks, std::vector<uint8_t>(blockBytes));
+    blocks_.assign(size_t(blockCount_), std::vector<uint8_t>(blockBytes));
     free_.clear();
     filled_.clear();
-    for (int i = 0; i < kBlocks; ++i) free_.push_back(i);
+    for (int i = 0; i < blockCount_; ++i) free_.push_back(i);
     return kWaveInOk;
   }
+
+  void setBlockCount(int count) override { blockCount_ = std::max(1, count); }
 
   int start() override {
     if (!pcm_) return kWaveInError;
@@ -187,6 +190,7 @@ private:
   snd_pcm_t* pcm_ = nullptr;
   WaveInFormat format_;
   BlockHandler onBlock_;
+  int blockCount_ = kBlocks;
   std::vector<std::vector<uint8_t>> blocks_;
   std::unique_ptr<QObject> context_;  // queued calls to a stopped device die with it
   std::thread reader_;

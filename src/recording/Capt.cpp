@@ -185,6 +185,7 @@ void TForm3::everyShow() {
   CheckBox2->setChecked(CaptureParms.fCaptureAudio);
   if (CaptureLinks.masterVolume) RxSlider6->SetValue(CaptureLinks.masterVolume());
   if (platform::CaptureWindow* tv = capt::TvWindow()) {
+    tv->sequence().setInfoChunk(CaptureInfoChunk);
     tv->setOverlay(true);
     tv->sequence().setCaptureFile(CaptureFileName);
   }

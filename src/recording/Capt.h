@@ -103,6 +103,9 @@ public:
   void Button8Click();  // start; returns when the capture (and every split file) has ended
   void Button13Click(); // stop
   void ShowCaptureStatus();
+  // The name of the next file of a capture (CaptureFileName): the next free number when
+  // "Increment filename" is checked, and shown.
+  void takeCaptureFile();
 
   // --- Alarms (CaptAlarms.cpp)
   void DateEdit1Change();
@@ -320,7 +323,7 @@ private:
   void paintCaption(bool active);
   void storeOnClose();
   // CaptSequence.cpp
-  bool captureOneFile();
+  void captureFiles();
   void pictureBack();
   void setCaptureButtons(bool enabled);
 
@@ -340,12 +343,13 @@ extern bool& AviCaptureRunning;
 extern bool& TvPreviewMode;
 
 // The capture driver's callbacks while the window's capture runs: errors shown in a box, the
-// status shown in the statistics (a "finished" right after the summary is ignored), and the
-// split: false ends the file (the sequence goes on in the next one while its overall limit has
-// not passed).
+// status shown in the statistics (a "finished" right after the summary is ignored), the file's
+// size and free space, and at a full file the next file's name (empty when the sequence ends
+// there, its overall limit having passed).
 bool CaptureErrorCallback(int id, const std::string& text);
 bool CaptureStatusCallback(int id, const std::string& text);
 bool CaptureControlCallback(int state);
+std::string CaptureNextFile();
 
 // A quit asked for while an AVI capture runs: the capture is stopped and the program ends once
 // its file is finished (CaptureLinks.quit). False when no capture runs.

@@ -19,7 +19,9 @@
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
 #include "recording/CaptInternal.h"
+#include "recording/AviSoundFormat.h"
 #include "recording/RecordingState.h"
+#include "recording/WavEncoder.h"
 #include "recording/WavRecording.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +30,6 @@ namespace {
 
 constexpr const char* kAppKey = "TheVyx";
 constexpr const char* kAviFormatValue = "Audio Format V";
-constexpr uint16_t kPcmTag = 1;
 
 // The nearest folder of `path` that exists, then up to the top of its file system.
 std::string volumeOf(const std::string& path) {
@@ -103,26 +104,35 @@ std::string VolumeOf(const std::string& path) { return volumeOf(path); }
 
 bool FileOpens(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 
-bool ParseAviAudioFormat(const std::vector<uint8_t>& block, platform::AviAudioFormat* format) {
-  if (block.size() < kWaveFormatFieldsSize) return false;
-  const WaveFormatFields f = ReadWaveFormat(block);
-  if (f.formatTag != kPcmTag || (f.channels != 1 && f.channels != 2) ||
-      (f.bitsPerSample != 8 && f.bitsPerSample != 16) || f.samplesPerSec < 8000 ||
-      f.samplesPerSec > 96000)
-    return false;
-  *format = {f.channels, int(f.samplesPerSec), f.bitsPerSample};
-  return true;
-}
+namespace {
 
-std::vector<uint8_t> AviAudioFormatBlock(const platform::AviAudioFormat& format) {
-  WaveFormatFields f;
-  f.formatTag = kPcmTag;
-  f.channels = uint16_t(format.channels);
-  f.samplesPerSec = uint32_t(format.samplesPerSec);
-  f.blockAlign = uint16_t(format.blockAlign());
-  f.avgBytesPerSec = f.samplesPerSec * f.blockAlign;
-  f.bitsPerSample = uint16_t(format.bitsPerSample);
-  return WaveFormatBlock(f, kWaveFormatFieldsSize);
+// The WAV recorder's encoder as a capture's.
+class AviSoundEncoder final : public platform::AviAudioEncoder {
+public:
+  explicit AviSoundEncoder(std::unique_ptr<WavEncoder> encoder) : encoder_(std::move(encoder)) {}
+  bool encode(const int16_t* samples, size_t frames, std::vector<uint8_t>& out) override {
+    return encoder_->encode(samples, frames, out);
+  }
+  bool flush(std::vector<uint8_t>& out) override { return encoder_->flush(out); }
+  std::string error() const override { return encoder_->error(); }
+  uint32_t delay() const override { return encoder_->delay(); }
+
+private:
+  std::unique_ptr<WavEncoder> encoder_;
+};
+
+}  // namespace
+
+platform::AviAudioEncoderFactory AviSoundEncoders() {
+  return [](const std::vector<uint8_t>& stream,
+            std::string* error) -> std::unique_ptr<platform::AviAudioEncoder> {
+    std::unique_ptr<WavEncoder> encoder = CreateWavEncoder(stream, error);
+    if (!encoder || !encoder->error().empty()) {
+      if (encoder && error) *error = encoder->error();
+      return nullptr;
+    }
+    return std::make_unique<AviSoundEncoder>(std::move(encoder));
+  };
 }
 
 // A stored block the capture cannot record is left unused: the driver keeps its format.
@@ -134,7 +144,8 @@ void RestoreAviAudioFormat() {
   std::vector<uint8_t> block(size);
   if (ReadAppRegValue(kAppKey, kAviFormatValue, block.data(), size) != size) return;
   platform::AviAudioFormat format;
-  if (ParseAviAudioFormat(block, &format)) tv->sequence().setAudioFormat(format);
+  if (ParseAviAudioFormat(block, &format) && RecordableWavFormat(block))
+    tv->sequence().setAudioFormat(format);
 }
 
 void StoreAviAudioFormat() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui/Colors.h"
+#include "platform/capture/AviAudioEncoder.h"
 #include "platform/capture/AviWriter.h"
 
 class QComboBox;
@@ -41,13 +42,12 @@ bool FileOpens(const std::string& path);
 // The box for a file that is not there: its name, "File not found".
 void ShowFileNotFound(const std::string& path);
 
-// The capture's sound format: read from "Audio Format V" into the driver, and stored back.
+// The capture's sound format: read from "Audio Format V" into the driver (a format the capture
+// cannot record here is left unused), and stored back as the driver holds it.
 void RestoreAviAudioFormat();
 void StoreAviAudioFormat();
-// A block of "Audio Format V" as a sound format the capture can record: PCM, 1 or 2 channels, 8
-// or 16 bits, a rate of 8000..96000; false for anything else.
-bool ParseAviAudioFormat(const std::vector<uint8_t>& block, platform::AviAudioFormat* format);
-std::vector<uint8_t> AviAudioFormatBlock(const platform::AviAudioFormat& format);
+// The encoders of the compressed sound formats (the WAV recorder's codec module).
+platform::AviAudioEncoderFactory AviSoundEncoders();
 
 // The dialogs that stand in for the driver's (CaptureLinks' own when it has them): the sound
 // format of a capture and its compression; false when cancelled.

@@ -1,14 +1,14 @@
 // The AVI capture: the start button runs a capture through the TV window's driver and returns
 // when it has ended. When a file reaches the split size the capture goes on in the next
-// numbered file, until the overall time limit has passed at a split point. The callbacks keep
-// the statistics up to date while the capture runs.
+// numbered file, until the overall time limit has passed at a split point: the driver ends each
+// file before the frame that would pass the split size and asks for the next file's name, so the
+// files follow each other without a gap in pictures or sound. The callbacks keep the statistics
+// up to date while the capture runs.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +20,7 @@
 #include "core/Settings.h"
 #include "platform/MessageBox.h"
 #include "platform/capture/CaptureAudioFeedSim.h"
+#include "platform/capture/CapturePriority.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
 #include "recording/CaptInternal.h"
@@ -35,11 +36,10 @@ uint32_t atoiOf(const QLineEdit* edit) {
   return uint32_t(std::max(0, std::atoi(edit->text().toLatin1().constData())));
 }
 
-// The process's scheduling priority for the list's choice: realtime, high, normal, idle. Idle
-// stays normal here: a lowered priority could not be raised again without privileges.
-void setPriority(int choice) {
-  const int nice = choice == 0 ? -20 : choice == 1 ? -10 : 0;
-  setpriority(PRIO_PROCESS, 0, nice);  // refused without the privilege: the priority stays
+// The file is made anew.
+void removeCaptureFile() {
+  std::error_code ignored;
+  std::filesystem::remove(CaptureFileName, ignored);
 }
 
 // The size of the capture file in megabytes; false when it cannot be read.
@@ -71,8 +71,8 @@ bool CaptureStatusCallback(int id, const std::string&) {
   return true;
 }
 
-// At the split size the file ends: the sequence goes on in the next file while the overall
-// limit has not passed, else it ends. A split size of 0 never splits.
+// The size of the file being written and the free space beside it. The split itself is the
+// driver's: it ends a file before the frame that would pass the split size (CaptureNextFile).
 bool CaptureControlCallback(int) {
   double mb = 0;
   if (!captureFileMb(&mb)) return true;
@@ -82,13 +82,22 @@ bool CaptureControlCallback(int) {
     Form3->Label11->setText(QString::fromLatin1(text));
     Form3->Label10->setText(QString::number(GetDiskFreeMb(CaptureFileName)) + " Mb");
   }
-  if (Settings.CaptureFileSize == 0 || mb < double(Settings.CaptureFileSize)) return true;
-  if (CaptureNowSeconds() - CaptureSequenceStart < CaptureSequenceLimit) {
-    CaptureNextFilePending = true;
-  } else {
+  return true;
+}
+
+// A file reached the split size: the sequence goes on in the next numbered file while the
+// overall limit has not passed (and no quit is waiting), else it ends there and the next capture
+// takes a fresh reference time.
+std::string CaptureNextFile() {
+  if (CaptureQuitPending || CaptureNowSeconds() - CaptureSequenceStart >= CaptureSequenceLimit) {
     CaptureSequenceNew = true;
+    return {};
   }
-  return false;
+  IncrementFileName(CaptureFileName);
+  if (Form3) Form3->takeCaptureFile();
+  removeCaptureFile();
+  if (Form3) Form3->UpdateCaptureFileLabels();
+  return CaptureFileName;
 }
 
 void TForm3::ShowCaptureStatus() {
@@ -132,21 +141,25 @@ void TForm3::Button8Click() {
   CheckBox11->setChecked(false);
   setCaptureButtons(false);
   AviCaptureRunning = true;
-  // Each split continues in the next numbered file: a loop, so that no number of splits
-  // nests calls.
-  while (captureOneFile() && !CaptureQuitPending) IncrementFileName(CaptureFileName);
+  captureFiles();
   AviCaptureRunning = false;
   pictureBack();
   setCaptureButtons(true);
   if (CaptureQuitPending && CaptureLinks.quit) CaptureLinks.quit();
 }
 
-// One file of the sequence; true when the sequence goes on in the next file.
-bool TForm3::captureOneFile() {
+// The name the next file is written under: the next free number when asked for, and shown.
+void TForm3::takeCaptureFile() {
   if (CheckBox13->isChecked()) NextFreeFileName(CaptureFileName);
   Label27->setText(capt::FromFileName(CaptureFileName));
+}
+
+// The capture of a sequence of files, until it is stopped or ends at a split point.
+void TForm3::captureFiles() {
+  takeCaptureFile();
   platform::CaptureWindow* tv = capt::TvWindow();
-  if (!tv) return false;
+  if (!tv) return;
+  removeCaptureFile();
   platform::CaptureSequence& sequence = tv->sequence();
   sequence.setCaptureFile(CaptureFileName);
 
@@ -160,8 +173,6 @@ bool TForm3::captureOneFile() {
     CaptureSequenceStart = CaptureNowSeconds();
     CaptureSequenceNew = false;
   }
-  std::error_code ignored;
-  std::filesystem::remove(CaptureFileName, ignored);
   if (RxSpinEdit1->Value() > 0)
     CaptureParms.dwRequestMicroSecPerFrame = uint32_t(1e6 / RxSpinEdit1->Value());
   CaptureParms.fCaptureAudio = CheckBox2->isChecked();
@@ -176,17 +187,19 @@ bool TForm3::captureOneFile() {
   }
 
   sequence.setParms(CaptureParms);
+  sequence.setInfoChunk(CaptureInfoChunk);
   sequence.setAudioFeed(platform::CreateCaptureAudioFeed());
+  sequence.setAudioEncoders(capt::AviSoundEncoders());
   sequence.setAbortHotKey(Settings.AbortKeyEnabled != 0);
+  sequence.setFileSizeLimit(uint64_t(Settings.CaptureFileSize) * 1048576);
+  sequence.setNextFileCallback(CaptureNextFile);
   sequence.setCallbacks(CaptureErrorCallback, CaptureStatusCallback, CaptureControlCallback);
-  setPriority(ComboBox3->currentIndex());
+  sequence.setPriority(
+      platform::CapturePriority(std::clamp(ComboBox3->currentIndex(), 0, 3)));
   sequence.run();
-  setPriority(2);
   sequence.setCallbacks(nullptr, nullptr, nullptr);
+  sequence.setNextFileCallback(nullptr);
   UpdateCaptureFileLabels();
-  if (!CaptureNextFilePending) return false;
-  CaptureNextFilePending = false;
-  return true;
 }
 
 bool DeferQuitWhileCapturing() {

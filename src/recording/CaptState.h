@@ -32,9 +32,6 @@ extern bool& CaptureFirstShow;
 // The one capture parameter block: read from the driver at the first show, changed by the
 // controls, sent at each start.
 extern platform::CaptureParms& CaptureParms;
-// Set by the control callback when a file reached the split size and the sequence goes on in
-// the next file.
-extern bool& CaptureNextFilePending;
 // The next capture takes a fresh reference time for the overall limit.
 extern bool& CaptureSequenceNew;
 // The reference time of the sequence and its overall limit, seconds.

@@ -19,51 +19,32 @@
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
 #include "recording/CaptInternal.h"
+#include "recording/AviSoundFormat.h"
 #include "recording/DriverDialogTexts.h"
 #include "recording/RecordingState.h"
 #include "recording/VideoFormatDialog.h"
 #include "recording/VideoSourceDialog.h"
-
-namespace {
-
-// The driver's dialogs offer these sound formats and compressions.
-struct AudioChoice {
-  const char* name;
-  platform::AviAudioFormat format;
-};
-const AudioChoice kAudioChoices[] = {
-    {"PCM 44100 Hz, 16 bit, stereo", {2, 44100, 16}}, {"PCM 44100 Hz, 16 bit, mono", {1, 44100, 16}},
-    {"PCM 22050 Hz, 16 bit, stereo", {2, 22050, 16}}, {"PCM 22050 Hz, 16 bit, mono", {1, 22050, 16}},
-    {"PCM 11025 Hz, 8 bit, mono", {1, 11025, 8}},     {"PCM 48000 Hz, 16 bit, stereo", {2, 48000, 16}},
-};
-
-bool sameFormat(const platform::AviAudioFormat& a, const platform::AviAudioFormat& b) {
-  return a.channels == b.channels && a.samplesPerSec == b.samplesPerSec &&
-         a.bitsPerSample == b.bitsPerSample;
-}
-
-}  // namespace
+#include "recording/WavEncoder.h"
+#include "recording/WavFormatDialog.h"
 
 namespace capt {
 
+// The WAV recorder's format dialog, "Set Audio Compression": PCM and the compressed formats whose
+// encoders are installed, starting from the capture's format; a choice the capture cannot record
+// shows the dialog again.
 bool ChooseAviAudioFormat(QWidget* owner, platform::AviAudioFormat* format) {
   if (CaptureLinks.chooseAviAudioFormat) return CaptureLinks.chooseAviAudioFormat(owner, format);
-  QStringList items;
-  int current = 0;
-  for (const AudioChoice& c : kAudioChoices) {
-    if (sameFormat(c.format, *format)) current = int(items.size());
-    items << QString::fromLatin1(c.name);
+  std::vector<uint8_t> block = AviAudioFormatBlock(*format);
+  for (;;) {
+    const WavFormatChoiceResult result = RunWavFormatDialog(owner, block);
+    if (result == WavFormatChoiceResult::Cancel) return false;
+    platform::AviAudioFormat chosen;
+    if (result == WavFormatChoiceResult::Ok && ParseAviAudioFormat(block, &chosen) &&
+        RecordableWavFormat(block)) {
+      *format = chosen;
+      return true;
+    }
   }
-  QInputDialog dialog(owner);
-  dialog.setWindowTitle("Set Audio Compression");
-  dialog.setLabelText("Format:");
-  dialog.setComboBoxItems(items);
-  dialog.setComboBoxEditable(false);
-  dialog.setTextValue(items[current]);
-  if (gui::ExecModal(dialog) != QDialog::Accepted) return false;
-  const QString picked = dialog.textValue();
-  *format = kAudioChoices[std::max<qsizetype>(0, items.indexOf(picked))].format;
-  return true;
 }
 
 std::unique_ptr<QInputDialog> VideoCodecDialog(QWidget* owner, platform::AviVideoCodec codec) {

@@ -23,7 +23,6 @@ std::string& CaptureFileName = state.CaptureFileName;
 std::string& CaptureInfoChunk = state.CaptureInfoChunk;
 bool& CaptureFirstShow = state.CaptureFirstShow;
 platform::CaptureParms& CaptureParms = state.CaptureParms;
-bool& CaptureNextFilePending = state.CaptureNextFilePending;
 bool& CaptureSequenceNew = state.CaptureSequenceNew;
 int64_t& CaptureSequenceStart = state.CaptureSequenceStart;
 int64_t& CaptureSequenceLimit = state.CaptureSequenceLimit;

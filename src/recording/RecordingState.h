@@ -33,7 +33,6 @@ struct RecordingState {
   std::string CaptureInfoChunk = kCaptureInfoText;
   bool CaptureFirstShow = true;
   platform::CaptureParms CaptureParms;
-  bool CaptureNextFilePending = false;
   bool CaptureSequenceNew = true;
   int64_t CaptureSequenceStart = 0;
   int64_t CaptureSequenceLimit = kNoSequenceLimit;

@@ -43,6 +43,8 @@ public:
   virtual bool flush(WavEncoded& out) = 0;
   // Why the encoder could not be made or the last call failed; empty when it works.
   virtual std::string error() const = 0;
+  // Sample frames a decoder gives before the first one encoded: the codec's start-up delay.
+  virtual uint32_t delay() const { return 0; }
 };
 
 // The PCM format the wave input records for the compressed `format`: its rate and channels, 16 bit.

@@ -89,6 +89,9 @@ public:
   }
 
   std::string error() const override { return error_; }
+  uint32_t delay() const override {
+    return context_ ? uint32_t(std::max(0, context_->initial_padding)) : 0;
+  }
 
 private:
   bool fail(const std::string& text) {

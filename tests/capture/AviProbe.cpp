@@ -1,5 +1,6 @@
 #include "AviProbe.h"
 
+#include <algorithm>
 #include <cstring>
 
 extern "C" {
@@ -33,18 +34,55 @@ QImage ToImage(const AVFrame* frame) {
   return image;
 }
 
+AVCodecContext* OpenDecoder(const AVCodecParameters* par) {
+  const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+  if (!codec) return nullptr;
+  AVCodecContext* decoder = avcodec_alloc_context3(codec);
+  avcodec_parameters_to_context(decoder, par);
+  if (avcodec_open2(decoder, codec, nullptr) < 0) avcodec_free_context(&decoder);
+  return decoder;
+}
+
+// The length the header gives: libavformat leaves an AVI sound stream's duration unset and
+// gives its length in units of its time base as the frame count.
+double Seconds(const AVStream* stream) {
+  const int64_t units = stream->duration > 0 ? stream->duration : stream->nb_frames;
+  return units > 0 ? double(units) * av_q2d(stream->time_base) : 0;
+}
+
+// Every frame the decoder gives for one packet (null: the decoder's last ones).
+void TakeAudio(AVCodecContext* decoder, const AVPacket* packet, AVFrame* frame, AviProbe& probe) {
+  if (avcodec_send_packet(decoder, packet) < 0) {
+    ++probe.audioErrors;
+    return;
+  }
+  while (avcodec_receive_frame(decoder, frame) >= 0) {
+    probe.decodedSamples += frame->nb_samples;
+    if (frame->format == AV_SAMPLE_FMT_S16) {
+      const auto* s = reinterpret_cast<const int16_t*>(frame->data[0]);
+      const int channels = frame->ch_layout.nb_channels;
+      for (int i = 0; i < frame->nb_samples; ++i) probe.firstChannel.push_back(s[i * channels]);
+    }
+  }
+}
+
 }  // namespace
 
 AviProbe ProbeAvi(const std::string& path, bool decode) {
+  av_log_set_level(AV_LOG_ERROR);  // the readers' notes stay off the test's output
   AviProbe probe;
   AVFormatContext* in = nullptr;
   if (avformat_open_input(&in, path.c_str(), nullptr, nullptr) < 0) return probe;
   avformat_find_stream_info(in, nullptr);
   probe.opened = true;
   probe.container = in->iformat->name;
+  const AVDictionaryEntry* tag = nullptr;
+  while ((tag = av_dict_get(in->metadata, "", tag, AV_DICT_IGNORE_SUFFIX)))
+    probe.tags[tag->key] = tag->value;
   int video = av_find_best_stream(in, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   int audio = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-  AVCodecContext* decoder = nullptr;
+  AVCodecContext* pictures = nullptr;
+  AVCodecContext* sound = nullptr;
   if (video >= 0) {
     const AVCodecParameters* par = in->streams[video]->codecpar;
     probe.videoCodec = avcodec_get_name(par->codec_id);
@@ -52,12 +90,8 @@ AviProbe ProbeAvi(const std::string& path, bool decode) {
     probe.height = par->height;
     probe.frameRate = av_q2d(in->streams[video]->avg_frame_rate);
     probe.frames = static_cast<int>(in->streams[video]->nb_frames);
-    if (decode) {
-      const AVCodec* codec = avcodec_find_decoder(par->codec_id);
-      decoder = avcodec_alloc_context3(codec);
-      avcodec_parameters_to_context(decoder, par);
-      avcodec_open2(decoder, codec, nullptr);
-    }
+    probe.videoSeconds = Seconds(in->streams[video]);
+    if (decode) pictures = OpenDecoder(par);
   }
   if (audio >= 0) {
     const AVCodecParameters* par = in->streams[audio]->codecpar;
@@ -65,28 +99,39 @@ AviProbe ProbeAvi(const std::string& path, bool decode) {
     probe.audioCodec = avcodec_get_name(par->codec_id);
     probe.channels = par->ch_layout.nb_channels;
     probe.sampleRate = par->sample_rate;
+    probe.audioSeconds = Seconds(in->streams[audio]);
+    if (decode) sound = OpenDecoder(par);
   }
   AVPacket* packet = av_packet_alloc();
   AVFrame* frame = av_frame_alloc();
   while (av_read_frame(in, packet) >= 0) {
     if (packet->stream_index == video) {
-      if (packet->size == 0) {
-        ++probe.emptyPackets;
-      } else {
+      if (packet->size > 0) {
         ++probe.videoPackets;
-        if (decoder && avcodec_send_packet(decoder, packet) >= 0 &&
-            avcodec_receive_frame(decoder, frame) >= 0)
-          probe.pictures.push_back(ToImage(frame));
+        const AVRational frameTime = av_inv_q(in->streams[video]->avg_frame_rate);
+        probe.videoSlots = std::max<int>(
+            probe.videoSlots, int(av_rescale_q(packet->pts, in->streams[video]->time_base,
+                                               frameTime)) + 1);
+        if (pictures) {
+          if (avcodec_send_packet(pictures, packet) >= 0 &&
+              avcodec_receive_frame(pictures, frame) >= 0)
+            probe.pictures.push_back(ToImage(frame));
+          else
+            ++probe.pictureErrors;
+        }
       }
     } else if (packet->stream_index == audio) {
       const int block = in->streams[audio]->codecpar->block_align;
       if (block > 0) probe.audioSamples += packet->size / block;
+      if (sound) TakeAudio(sound, packet, frame, probe);
     }
     av_packet_unref(packet);
   }
+  if (sound) TakeAudio(sound, nullptr, frame, probe);
   av_frame_free(&frame);
   av_packet_free(&packet);
-  avcodec_free_context(&decoder);
+  avcodec_free_context(&pictures);
+  avcodec_free_context(&sound);
   avformat_close_input(&in);
   return probe;
 }

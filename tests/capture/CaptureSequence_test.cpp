@@ -1,6 +1,8 @@
 // Streaming capture from the simulated card into AVI files: what ends a capture, what the
-// callbacks hear and in which order, that the file holds what the status says, and that failures
-// are reported and leave no capture running.
+// callbacks hear and in which order, that the file holds what the status says with its sound
+// starting and ending with its pictures, split files, a full disk, the parameters that bound a
+// capture (index size, share of dropped frames, audio master, buffers, priority), and that
+// failures are reported once and leave no capture running.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,10 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
+#include <sched.h>
+
 #include "AviProbe.h"
+#include "FullDiskFile.h"
 #include "SimCardFixture.h"
 #include "platform/GlobalHotKeySim.h"
 #include "platform/capture/CaptureAudioFeedSim.h"
@@ -38,6 +44,7 @@ public:
     tuneTv(191.25);
     ASSERT_TRUE(source.connectDriver(0));
     parms.dwRequestMicroSecPerFrame = 40000;
+    parms.wPercentDropForError = 100;  // a busy machine's dropped frames are no error here
     parms.fCaptureAudio = false;
     parms.fAbortLeftMouse = parms.fAbortRightMouse = false;
     parms.fLimitEnabled = true;
@@ -92,11 +99,10 @@ TEST_F(CaptureSequenceTest, TheTimeLimitEndsACaptureWhoseFileHoldsWhatTheStatusS
   EXPECT_FALSE(sequence.running());
   const platform::CapStatus after = sequence.status();
   EXPECT_FALSE(after.fCapturingNow);
-  // One second at 25 frames a second; frames are placed by time, so a busy machine drops some
-  // but the count stays.
-  EXPECT_GE(after.dwCurrentVideoFrame, 25u);
-  EXPECT_LE(after.dwCurrentVideoFrame, 40u);
-  EXPECT_GE(after.dwCurrentWaveSamples, 22050u * 9 / 10);
+  // One second at 25 frames a second: frames take the slots of the times they were captured,
+  // and the sound covers them exactly.
+  EXPECT_EQ(after.dwCurrentVideoFrame, 25u);
+  EXPECT_EQ(after.dwCurrentWaveSamples, 22050u);
 
   AviProbe probe = ProbeAvi(file());
   ASSERT_TRUE(probe.opened);
@@ -108,6 +114,8 @@ TEST_F(CaptureSequenceTest, TheTimeLimitEndsACaptureWhoseFileHoldsWhatTheStatusS
   EXPECT_DOUBLE_EQ(probe.frameRate, 25.0);
   EXPECT_EQ(probe.sampleRate, 22050);
   EXPECT_EQ(probe.audioSamples, after.dwCurrentWaveSamples);
+  EXPECT_DOUBLE_EQ(probe.videoSeconds, 1.0);
+  EXPECT_DOUBLE_EQ(probe.audioSeconds, 1.0);
 
   EXPECT_TRUE(errors.empty());
   ASSERT_GE(statuses.size(), 4u);
@@ -282,6 +290,240 @@ TEST_F(CaptureSequenceTest, ARunningCaptureRefusesASecondStartAndRestoresTheStre
   EXPECT_TRUE(source.streaming());
   EXPECT_EQ(source.streamInterval(), 66);
   EXPECT_EQ(source.streamSize(), QSize(394, 294));
+}
+
+// The pictures at a small size, so that a test's files stay small: 96 x 72 raw frames of 20736
+// bytes, and 22050 Hz stereo sound (3528 bytes a frame).
+void SmallRawFrames(CaptureSequence& sequence) {
+  sequence.setFrameSize({96, 72});
+  sequence.setVideoCodec(platform::AviVideoCodec::Raw, 0);
+  sequence.setAudioFormat({2, 22050, 16, {}});
+  sequence.setAudioFeed(std::make_unique<platform::CaptureAudioFeedSim>());
+}
+
+TEST_F(CaptureSequenceTest, AFullDiskEndsTheCaptureWithOneErrorAndAFinishedFile) {
+  const FullDisk disk(300000);
+  parms.fCaptureAudio = true;
+  parms.wTimeLimit = 60;
+  sequence.setParms(parms);
+  SmallRawFrames(sequence);
+
+  EXPECT_FALSE(sequence.run());
+
+  ASSERT_EQ(errors.size(), 1u) << errorText;
+  EXPECT_EQ(errors[0], caperror::kWriteError);
+  EXPECT_NE(errorText.find("No space left on device"), std::string::npos) << errorText;
+  EXPECT_LE(std::filesystem::file_size(file()), 300000u);
+  AviProbe probe = ProbeAvi(file(), true);
+  ASSERT_TRUE(probe.opened);
+  EXPECT_GT(probe.frames, 5);
+  EXPECT_EQ(probe.frames, int(sequence.status().dwCurrentVideoFrame));
+  const int dropped = int(sequence.status().dwCurrentVideoFramesDropped);
+  EXPECT_EQ(probe.videoPackets + dropped, probe.frames);
+  EXPECT_GE(probe.videoSlots + dropped, probe.frames) << "it plays to its end";
+  EXPECT_EQ(int(probe.pictures.size()), probe.videoPackets);
+  EXPECT_EQ(probe.pictureErrors, 0);
+  EXPECT_EQ(probe.decodedSamples, probe.audioSamples);
+  EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 0.04);
+}
+
+TEST_F(CaptureSequenceTest, SplitFilesStayWithinTheirSizeEachWithTheSoundOfItsFrames) {
+  parms.fCaptureAudio = true;
+  parms.fLimitEnabled = false;
+  sequence.setParms(parms);
+  SmallRawFrames(sequence);
+  sequence.setFileSizeLimit(200000);
+  std::vector<std::string> files = {file()};
+  sequence.setNextFileCallback([&]() -> std::string {
+    if (files.size() == 4) return {};  // the sequence ends at its fourth full file
+    files.push_back(dir.filePath(QString("capture%1.avi").arg(files.size())).toStdString());
+    return files.back();
+  });
+
+  ASSERT_TRUE(sequence.run()) << errorText;
+
+  EXPECT_TRUE(errors.empty()) << errorText;
+  ASSERT_EQ(files.size(), 4u);
+  int frames = 0;
+  long long samples = 0;
+  for (const std::string& name : files) {
+    SCOPED_TRACE(name);
+    EXPECT_LE(std::filesystem::file_size(name), 200000u);
+    AviProbe probe = ProbeAvi(name, true);
+    ASSERT_TRUE(probe.opened);
+    EXPECT_GE(probe.frames, 7);
+    EXPECT_EQ(probe.decodedSamples, probe.audioSamples);
+    // Each file's sound covers its frames: the same length to within a sample.
+    EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 1.0 / 22050);
+    frames += probe.frames;
+    samples += probe.audioSamples;
+  }
+  EXPECT_EQ(frames, int(sequence.status().dwCurrentVideoFrame));
+  EXPECT_EQ(samples, frames * 882LL) << "no sample lost or doubled where the files meet";
+}
+
+// A sound input that runs a tenth slow: with audio master the video's rate in the header is
+// made to match the sound's length; without, the requested rate stays.
+class SlowAudioFeed : public platform::CaptureAudioFeed {
+public:
+  bool start(const platform::AviAudioFormat& format, int, Sink sink) override {
+    format_ = format;
+    sink_ = std::move(sink);
+    delivered_ = 0;
+    clock_.start();
+    timer_.callOnTimeout([this] { deliver(); });
+    timer_.start(20);
+    return true;
+  }
+  void stop() override {
+    deliver();
+    timer_.stop();
+    sink_ = nullptr;
+  }
+
+private:
+  void deliver() {
+    const uint64_t due = uint64_t(clock_.elapsed()) * uint64_t(format_.samplesPerSec) * 9 / 10000;
+    if (due <= delivered_ || !sink_) return;
+    const std::vector<uint8_t> silence(size_t(due - delivered_) * size_t(format_.blockAlign()));
+    delivered_ = due;
+    sink_(silence.data(), silence.size());
+  }
+
+  platform::AviAudioFormat format_;
+  Sink sink_;
+  QElapsedTimer clock_;
+  QTimer timer_;
+  uint64_t delivered_ = 0;
+};
+
+TEST_F(CaptureSequenceTest, WithAudioMasterTheVideoEndsWithTheSound) {
+  parms.fCaptureAudio = true;
+  parms.wTimeLimit = 2;
+  for (uint32_t master : {0u, 1u}) {
+    SCOPED_TRACE(master == 0 ? "audio master" : "no master stream");
+    parms.AVStreamMaster = master;
+    sequence.setParms(parms);
+    SmallRawFrames(sequence);
+    sequence.setAudioFeed(std::make_unique<SlowAudioFeed>());
+    ASSERT_TRUE(sequence.run()) << errorText;
+    AviProbe probe = ProbeAvi(file());
+    EXPECT_EQ(probe.frames, 50);
+    EXPECT_NEAR(probe.audioSeconds, 1.8, 0.1);
+    if (master == 0) {
+      EXPECT_NEAR(probe.videoSeconds, probe.audioSeconds, 0.04);
+    } else {
+      EXPECT_DOUBLE_EQ(probe.videoSeconds, 2.0);
+      EXPECT_DOUBLE_EQ(probe.frameRate, 25.0);
+    }
+  }
+}
+
+TEST_F(CaptureSequenceTest, AFullIndexEndsTheCapture) {
+  parms.dwIndexSize = 40;
+  parms.wTimeLimit = 60;
+  sequence.setParms(parms);
+  SmallRawFrames(sequence);
+
+  ASSERT_TRUE(sequence.run()) << errorText;
+
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(sequence.status().dwCurrentVideoFrame, 40u);
+  EXPECT_EQ(ProbeAvi(file()).frames, 40);
+}
+
+// A card that delivers every other frame: half the frames of the file are dropped.
+class HalfRateSource : public platform::CaptureSource {
+public:
+  HalfRateSource() {
+    picture_.fill(Qt::darkGreen);
+    timer_.callOnTimeout([this] { deliverFrame(picture_); });
+  }
+  ~HalfRateSource() override { disconnectDriver(); }
+  Description description() const override { return {"half rate", "1"}; }
+
+protected:
+  bool openDriver(int) override { return true; }
+  void closeDriver() override {}
+  bool beginStream(int) override {
+    timer_.start(80);
+    return true;
+  }
+  void endStream() override { timer_.stop(); }
+  bool captureOne() override {
+    deliverFrame(picture_);
+    return true;
+  }
+  QSize fullFrameSize() const override { return picture_.size(); }
+
+private:
+  QImage picture_ = QImage(64, 48, QImage::Format_RGB32);
+  QTimer timer_;
+};
+
+TEST_F(CaptureSequenceTest, MoreDroppedFramesThanAllowedAreReportedAsAnError) {
+  HalfRateSource half;
+  ASSERT_TRUE(half.connectDriver(0));
+  CaptureSequence gappy(half);
+  gappy.setCaptureFile(file());
+  gappy.setVideoCodec(platform::AviVideoCodec::Raw, 0);
+  for (uint32_t allowed : {10u, 100u}) {
+    SCOPED_TRACE(allowed);
+    std::vector<int> reported;
+    gappy.setCallbacks([&](int id, const std::string&) {
+      reported.push_back(id);
+      return true;
+    }, nullptr, nullptr);
+    parms.wPercentDropForError = allowed;
+    gappy.setParms(parms);
+    ASSERT_TRUE(gappy.run());
+    const platform::CapStatus status = gappy.status();
+    EXPECT_GT(status.dwCurrentVideoFramesDropped * 100, 30 * status.dwCurrentVideoFrame);
+    EXPECT_EQ(reported, allowed < 100 ? std::vector<int>{caperror::kFramesDropped}
+                                      : std::vector<int>{});
+  }
+}
+
+TEST_F(CaptureSequenceTest, AnIdleCaptureWritesOnAThreadOfIdlePriorityThatEndsWithIt) {
+  struct Case {
+    platform::CapturePriority priority;
+    int policy;
+  };
+  const Case cases[] = {{platform::CapturePriority::Idle, SCHED_IDLE},
+                        {platform::CapturePriority::Normal, SCHED_OTHER}};
+  for (const Case& c : cases) {
+    sequence.setPriority(c.priority);
+    pid_t writer = 0;
+    int policy = -1;
+    // Looked at once the writer runs, while the capture does.
+    QTimer poll;
+    poll.callOnTimeout([&] {
+      if (writer > 0 || sequence.writerThreadId() <= 0) return;
+      writer = sequence.writerThreadId();
+      policy = sched_getscheduler(writer);
+    });
+    poll.start(10);
+    ASSERT_TRUE(sequence.run());
+    EXPECT_GT(writer, 0);
+    EXPECT_EQ(policy, c.policy);
+    EXPECT_FALSE(std::filesystem::exists("/proc/self/task/" + std::to_string(writer)))
+        << "the writer thread ended with the capture";
+  }
+}
+
+TEST_F(CaptureSequenceTest, TheSoundInputHoldsTheAudioBuffersAskedForWithinBounds) {
+  parms.fCaptureAudio = true;
+  const std::pair<uint32_t, int> cases[] = {{0, 2}, {8, 8}, {1000, 32}};
+  for (const auto& [asked, used] : cases) {
+    parms.wNumAudioRequested = asked;
+    sequence.setParms(parms);
+    auto feed = std::make_unique<platform::CaptureAudioFeedSim>();
+    const platform::CaptureAudioFeedSim* input = feed.get();
+    sequence.setAudioFeed(std::move(feed));
+    after(100, [&] { sequence.stop(); });
+    sequence.run();
+    EXPECT_EQ(input->buffers(), used) << asked;
+  }
 }
 
 }  // namespace

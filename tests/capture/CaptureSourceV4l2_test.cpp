@@ -284,7 +284,12 @@ TEST_F(FakeDriverTest, ACaptureSwitchesAScaledStreamToTheFullPictureAtOnce) {
     during = device_.size();
     device_.produce(100);
   });
-  QTimer::singleShot(200, [&] { sequence.stop(); });
+  // Stopped once the frame is in (a busy machine may take a while to hand it over).
+  QTimer poll;
+  poll.callOnTimeout([&] {
+    if (sequence.status().dwCurrentVideoFrame > 0) sequence.stop();
+  });
+  poll.start(10);
   EXPECT_TRUE(sequence.run());
   EXPECT_EQ(during, QSize(768, 576));
   EXPECT_EQ(device_.size(), QSize(394, 294));

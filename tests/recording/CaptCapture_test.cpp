@@ -1,6 +1,8 @@
 // The capture window's AVI capture over the simulated card: a sequence that splits into
-// numbered files until its overall limit has passed at a split point, a split size of 0 that
-// never splits, the status callback's ignored "finished", and a quit asked for mid-capture.
+// numbered files (each within the split size, with the sound of its frames) until its overall
+// limit has passed at a split point, a split size of 0 that never splits, the info text and each
+// sound format the window offers in the files, "Audio Format V" kept as stored, the status
+// callback's ignored "finished", and a quit asked for mid-capture.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +15,13 @@
 #include "CaptureFormFixture.h"
 #include "capture/AviProbe.h"
 #include "controls/Curredit.h"
+#include "controls/Rxspin.h"
+#include "core/SystemUtils.h"
+#include "recording/AviSoundFormat.h"
+#include "recording/CaptInternal.h"
 #include "recording/CaptState.h"
+#include "recording/WavEncoder.h"
+#include "recording/WavFormatDialog.h"
 
 namespace recording_test {
 namespace {
@@ -52,19 +60,23 @@ protected:
   std::string lastFile;
 };
 
+// Raw 768 x 576 frames take 1.3 MB: two go into a file of 3 MB.
 TEST_F(CaptCaptureTest, ASplitSequenceGoesOnInNumberedFilesUntilTheLimitHasPassed) {
-  TForm3& form = prepare("capture.avi", 1, 10);
+  TForm3& form = prepare("capture.avi", 3, 10);
   advanceOnEachNewFile(6);  // split points at 0, 6 and 12 seconds of the sequence
 
   form.Button8Click();
 
   for (const char* name : {"capture.avi", "capture1.avi", "capture2.avi"}) {
+    SCOPED_TRACE(name);
+    EXPECT_LE(fs::file_size(file(name)), 3u * 1048576);
     capture_test::AviProbe probe = capture_test::ProbeAvi(file(name));
-    ASSERT_TRUE(probe.opened) << name;
-    EXPECT_GE(probe.frames, 1) << name;
-    EXPECT_EQ(probe.width, tv->currentFrame().width()) << name;
-    EXPECT_TRUE(probe.hasAudio) << name;
-    EXPECT_EQ(probe.sampleRate, 44100) << name;
+    ASSERT_TRUE(probe.opened);
+    EXPECT_EQ(probe.frames, 2);
+    EXPECT_EQ(probe.width, tv->currentFrame().width());
+    EXPECT_TRUE(probe.hasAudio);
+    EXPECT_EQ(probe.sampleRate, 44100);
+    EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 1.0 / 44100);
   }
   EXPECT_FALSE(fs::exists(file("capture3.avi")));
   EXPECT_EQ(CaptureFileName, file("capture2.avi"));
@@ -153,6 +165,93 @@ TEST_F(CaptCaptureTest, WithoutATvWindowNothingIsCapturedAndTheFileStays) {
   EXPECT_TRUE(form.Button8->isEnabled());
   EXPECT_FALSE(AviCaptureRunning);
   EXPECT_EQ(fs::file_size(file("capture.avi")), 3u);
+}
+
+TEST_F(CaptCaptureTest, EveryFileCarriesTheInfoText) {
+  TForm3& form = prepare("capture.avi", 0, 1);
+  form.Button8Click();
+  EXPECT_EQ(capture_test::ProbeAvi(file("capture.avi")).tags["software"],
+            "Captured using 'The Vyx98'");
+}
+
+// Each format the window's sound format dialog offers (where the codec library has the encoder)
+// records a file whose sound libavformat decodes, as long as its pictures to within a frame.
+TEST_F(CaptCaptureTest, EachOfferedSoundFormatRecordsAFileThatDecodes) {
+  struct Case {
+    uint16_t tag;
+    uint32_t rate;
+    uint16_t channels;
+    uint32_t bytesPerSecond;  // picks one of a tag's formats (0: the first of its kind)
+    const char* codec;
+  };
+  const Case cases[] = {
+      {kWaveFormatPcm, 22050, 2, 0, "pcm_s16le"},
+      {kWaveFormatImaAdpcm, 22050, 2, 0, "adpcm_ima_wav"},
+      {kWaveFormatALaw, 8000, 1, 0, "pcm_alaw"},
+      {kWaveFormatMuLaw, 11025, 2, 0, "pcm_mulaw"},
+      {kWaveFormatMpegLayer3, 44100, 2, 16000, "mp3"},
+  };
+  TForm3& form = prepare("capture.avi", 0, 1);
+  form.RxSpinEdit1->SetValue(25);
+  tv->sequence().setVideoCodec(platform::AviVideoCodec::Mjpeg, 75);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codec);
+    if (!WavEncoderAvailable(c.tag)) continue;
+    std::vector<uint8_t> wanted;
+    for (const std::vector<uint8_t>& block : OfferedWavFormats()) {
+      const WaveFormatFields f = ReadWaveFormat(block);
+      if (f.formatTag == c.tag && f.samplesPerSec == c.rate && f.channels == c.channels &&
+          (c.bytesPerSecond == 0 || f.avgBytesPerSec == c.bytesPerSecond) &&
+          (c.tag != kWaveFormatPcm || f.bitsPerSample == 16)) {
+        wanted = block;
+        break;
+      }
+    }
+    ASSERT_FALSE(wanted.empty());
+    const WavFormatChooser before =
+        SetWavFormatChooser([&](QWidget*, std::vector<uint8_t>& block) {
+          block = wanted;
+          return WavFormatChoiceResult::Ok;
+        });
+    form.Button4Click();
+    SetWavFormatChooser(before);
+    ASSERT_EQ(capt::AviAudioFormatBlock(tv->sequence().audioFormat()), wanted);
+
+    form.Button8Click();
+
+    capture_test::AviProbe probe = capture_test::ProbeAvi(file("capture.avi"), true);
+    ASSERT_TRUE(probe.opened);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(probe.frames, 25);
+    EXPECT_EQ(probe.audioCodec, c.codec);
+    EXPECT_EQ(probe.sampleRate, int(c.rate));
+    EXPECT_EQ(probe.channels, c.channels);
+    EXPECT_EQ(probe.audioErrors, 0);
+    // The sound decodes to the length of the pictures within a frame's time (a compressed
+    // format ends on a whole block of its own).
+    EXPECT_NEAR(double(probe.decodedSamples) / c.rate, probe.videoSeconds, 0.04);
+    EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 0.04);
+  }
+}
+
+// "Audio Format V" holds the block as the capture reports it, the bytes past the format's own
+// included, and a block that cannot be recorded here leaves the capture's format alone.
+TEST_F(CaptCaptureTest, TheStoredSoundFormatKeepsItsBlock) {
+  std::vector<uint8_t> adpcm = CompressedWaveFormats().front();
+  adpcm.resize(30, 0xEE);
+  WriteAppRegValue("TheVyx", "Audio Format V", adpcm.data(), uint32_t(adpcm.size()));
+  show();
+  EXPECT_EQ(tv->sequence().audioFormat().stream, adpcm);
+  capt::StoreAviAudioFormat();
+  std::vector<uint8_t> stored(64);
+  stored.resize(ReadAppRegValue("TheVyx", "Audio Format V", stored.data(), 64));
+  EXPECT_EQ(stored, adpcm);
+
+  std::vector<uint8_t> unknown = adpcm;
+  unknown[0] = 0x99;  // no such format
+  WriteAppRegValue("TheVyx", "Audio Format V", unknown.data(), uint32_t(unknown.size()));
+  capt::RestoreAviAudioFormat();
+  EXPECT_EQ(tv->sequence().audioFormat().stream, adpcm);
 }
 
 }  // namespace

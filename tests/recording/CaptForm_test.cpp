@@ -21,6 +21,7 @@
 #include "core/SystemUtils.h"
 #include "gui/Colors.h"
 #include "platform/Clock.h"
+#include "recording/AviSoundFormat.h"
 #include "recording/CaptInternal.h"
 #include "recording/CaptState.h"
 #include "support/qt/WidgetInput.h"
@@ -157,16 +158,22 @@ TEST_F(CaptureFormTest, AStoredCaptureSoundFormatIsCheckedBeforeUse) {
     f.avgBytesPerSec = rate * f.blockAlign;
     return WaveFormatBlock(f, kWaveFormatFieldsSize);
   };
+  const std::vector<uint8_t> adpcm = CompressedWaveFormats().front();
   const Case cases[] = {
-      {pcm(1, 1, 11025, 8), true},     {pcm(0x55, 2, 44100, 16), false},
-      {pcm(1, 0, 44100, 16), false},   {pcm(1, 2, 0, 16), false},
-      {pcm(1, 2, 44100, 12), false},   {{1, 0, 2, 0}, false},
+      {pcm(1, 1, 11025, 8), true},     {pcm(1, 2, 48000, 24), true},
+      {adpcm, true},                   {pcm(0x55, 2, 44100, 16), false},
+      {pcm(1, 0, 44100, 16), false},   {pcm(1, 3, 44100, 16), false},
+      {pcm(1, 2, 0, 16), false},       {pcm(1, 2, 44100, 12), false},
+      {{1, 0, 2, 0}, false},
   };
   for (const Case& c : cases) {
-    platform::AviAudioFormat format{2, 48000, 16};
+    platform::AviAudioFormat format{2, 48000, 16, {}};
     EXPECT_EQ(capt::ParseAviAudioFormat(c.block, &format), c.used);
     if (!c.used) {
       EXPECT_EQ(format.samplesPerSec, 48000) << "left alone";
+    } else {
+      EXPECT_EQ(format.stream, c.block) << "the block is kept as it is";
+      EXPECT_EQ(capt::AviAudioFormatBlock(format), c.block);
     }
   }
 }

@@ -2,7 +2,6 @@
 #include "platform/capture/CaptureAudioFeedWaveIn.h"
 
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "platform/Environment.h"
@@ -21,11 +20,12 @@ CaptureAudioFeedSim::CaptureAudioFeedSim() {
   QObject::connect(&timer_, &QTimer::timeout, [this] { deliver(); });
 }
 
-bool CaptureAudioFeedSim::start(const AviAudioFormat& format, Sink sink) {
-  if ((format.bitsPerSample != 8 && format.bitsPerSample != 16) || format.channels <= 0 ||
-      format.samplesPerSec <= 0)
+bool CaptureAudioFeedSim::start(const AviAudioFormat& format, int buffers, Sink sink) {
+  if (format.bitsPerSample % 8 != 0 || format.bitsPerSample < 8 || format.bitsPerSample > 32 ||
+      format.channels <= 0 || format.samplesPerSec <= 0)
     return false;
   format_ = format;
+  buffers_ = buffers;
   sink_ = std::move(sink);
   delivered_ = 0;
   clock_.start();
@@ -54,11 +54,12 @@ void CaptureAudioFeedSim::deliver() {
     for (int c = 0; c < format_.channels; ++c) {
       if (format_.bitsPerSample == 8) {
         *out++ = static_cast<uint8_t>(128 + std::lround(value * 127));
-      } else {
-        const int16_t sample = static_cast<int16_t>(std::lround(value * 32767));
-        std::memcpy(out, &sample, 2);
-        out += 2;
+        continue;
       }
+      // Signed little-endian samples of 16, 24 or 32 bits.
+      const int bytes = format_.bitsPerSample / 8;
+      const int32_t sample = static_cast<int32_t>(std::lround(value * 2147483647.0));
+      for (int b = 0; b < bytes; ++b) *out++ = uint8_t(uint32_t(sample) >> (8 * (4 - bytes + b)));
     }
   }
   delivered_ = due;

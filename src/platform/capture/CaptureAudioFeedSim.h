@@ -14,11 +14,13 @@ class CaptureAudioFeedSim : public CaptureAudioFeed {
 public:
   CaptureAudioFeedSim();
 
-  bool start(const AviAudioFormat& format, Sink sink) override;
+  bool start(const AviAudioFormat& format, int buffers, Sink sink) override;
   void stop() override;
 
   // Samples handed over since the start.
   uint64_t samplesDelivered() const { return delivered_; }
+  // The number of buffers the last start asked for.
+  int buffers() const { return buffers_; }
 
 private:
   void deliver();
@@ -28,6 +30,7 @@ private:
   AviAudioFormat format_;
   Sink sink_;
   uint64_t delivered_ = 0;
+  int buffers_ = 0;
   std::vector<uint8_t> block_;
 };
 

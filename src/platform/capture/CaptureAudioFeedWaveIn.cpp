@@ -10,7 +10,7 @@ constexpr int kBlocksPerSecond = 20;
 
 }  // namespace
 
-bool CaptureAudioFeedWaveIn::start(const AviAudioFormat& format, Sink sink) {
+bool CaptureAudioFeedWaveIn::start(const AviAudioFormat& format, int buffers, Sink sink) {
   stop();
   WaveInFormat wave;
   wave.channels = uint16_t(format.channels);
@@ -19,6 +19,7 @@ bool CaptureAudioFeedWaveIn::start(const AviAudioFormat& format, Sink sink) {
   wave.blockAlign = uint16_t(format.blockAlign());
   const uint32_t frames = std::max<uint32_t>(1, wave.samplesPerSec / kBlocksPerSecond);
   device_ = WaveIn::create();
+  if (device_) device_->setBlockCount(buffers);
   if (!device_ || device_->open(-1, wave, frames * wave.blockAlign,
                                 [sink = std::move(sink)](const uint8_t* data, uint32_t size) {
                                   sink(data, size);

@@ -6,8 +6,11 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/GlobalHotKey.h"
 #include "platform/capture/CaptureSource.h"
@@ -19,6 +22,10 @@ namespace {
 constexpr int kTickMs = 100;
 // How long a capture waits for the driver's first picture before it gives up.
 constexpr int kFirstFrameWaitMs = 3000;
+// How long the end of a capture waits at most for the time of its last frame to pass.
+constexpr int kLastSoundWaitMs = 1000;
+// The frame buffers take at most this much memory, whatever number is asked for.
+constexpr uint64_t kVideoBufferBytes = 512ull << 20;
 
 int64_t NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -27,7 +34,7 @@ int64_t NowNs() {
 }
 
 std::string Format(const char* format, auto... values) {
-  char text[160];
+  char text[200];
   std::snprintf(text, sizeof text, format, values...);
   return text;
 }
@@ -65,6 +72,7 @@ bool IsAbortKey(const QKeyEvent& event, uint32_t vKeyAbort) {
 CaptureSequence::CaptureSequence(CaptureSource& source) : source_(source) {}
 
 CaptureSequence::~CaptureSequence() {
+  if (takingAudio_) audioFeed_->stop();
   if (queue_) queue_->finish();
 }
 
@@ -84,16 +92,24 @@ void CaptureSequence::setCallbacks(ErrorCallback error, StatusCallback status,
   onControl_ = std::move(control);
 }
 
-bool CaptureSequence::run() {
-  if (running_ || !prepare()) return false;
-  running_ = true;
+void CaptureSequence::resetCounts() {
   stopping_ = failed_ = false;
   lastFrameIndex_ = -1;
   framesDropped_ = 0;
   waveSamples_ = 0;
+  writtenSlots_ = 0;
   lastReportedFrame_ = -1;
   lastError_ = 0;
-  startNs_ = NowNs();
+  earlyAudio_.clear();
+  audioSkip_ = 0;
+  started_ = false;
+  runNs_ = startNs_ = NowNs();
+}
+
+bool CaptureSequence::run() {
+  if (running_ || !prepare()) return false;
+  running_ = true;
+  resetCounts();
 
   QEventLoop loop;
   loop_ = &loop;
@@ -110,8 +126,17 @@ bool CaptureSequence::run() {
   if (streamBefore_ != 0 || !streamSizeBefore_.isEmpty()) source_.startStreaming(0);
   qApp->installEventFilter(this);
   holdAbortKey();
+  // The GUI thread hands the frames over: it is raised with the writer for "High" and above.
+  const RaisedThreadPriority raised(priority_);
   reportStatus(capstatus::kCapInit, "Capture start");
-  if (source_.hasFrame() && streamSizeBefore_.isEmpty()) onFrame();  // else a scaled one
+  withAudio_ = parms_.fCaptureAudio && audioFeed_;
+  // The file and its encoder are made before the first frame counts (loading the codec takes a
+  // while), when the driver tells its picture size; else at the first frame.
+  const std::vector<QSize> sizes = source_.frameSizes();
+  if (!sizes.empty())
+    openFile(frameSize_.isEmpty() ? sizes.front() : frameSize_.boundedTo(sizes.front()));
+  // The sound runs from now; the first frame captured after this moment starts the files.
+  if (!stopping_) withAudio_ = startAudio();
 
   if (!stopping_) loop.exec();
 
@@ -120,8 +145,10 @@ bool CaptureSequence::run() {
   disconnect(frames);
   tick.stop();
   loop_ = nullptr;
+  const bool refused = raised.refused() || (queue_ && queue_->priorityRefused());
   finish();
-  const bool recorded = queue_ && !failed_;
+  reportPriority(refused);
+  const bool recorded = queue_ && started_ && !failed_;
   queue_.reset();
   running_ = false;
   return recorded;
@@ -142,6 +169,30 @@ bool CaptureSequence::prepare() {
   }
   if (onControl_ && !onControl_(kControlPreroll)) return false;
   return true;
+}
+
+// The sound input for the files' format (16-bit PCM for a compressed stream). False, and the
+// capture goes on without sound, when there is none or it refuses.
+bool CaptureSequence::startAudio() {
+  if (!parms_.fCaptureAudio || !audioFeed_) return false;
+  AviAudioFormat input = audioFormat_;
+  if (input.compressed()) {
+    std::string why = "no encoder";
+    if (!audioEncoders_ || !audioEncoders_(input.streamBlock(), &why)) {
+      reportError(caperror::kNoAudio, "The sound format cannot be recorded (" + why +
+                                          "); capturing without sound.");
+      return false;
+    }
+    input.bitsPerSample = 16;
+  }
+  const int buffers =
+      int(std::clamp(parms_.wNumAudioRequested, kAudioBuffersMin, kAudioBuffersMax));
+  audioNs_ = NowNs();
+  takingAudio_ = audioFeed_->start(input, buffers,
+                                   [this](const uint8_t* s, size_t n) { onAudio(s, n); });
+  if (!takingAudio_)
+    reportError(caperror::kNoAudio, "The sound input cannot record; capturing without sound.");
+  return takingAudio_;
 }
 
 void CaptureSequence::holdAbortKey() {
@@ -179,27 +230,36 @@ CapStatus CaptureSequence::status() const {
 }
 
 uint32_t CaptureSequence::elapsedMs() const {
-  return static_cast<uint32_t>((NowNs() - startNs_) / 1000000);
+  return static_cast<uint32_t>(std::max<int64_t>(0, NowNs() - startNs_) / 1000000);
+}
+
+// Bytes of a sample frame of the sound input: 16-bit for a compressed stream.
+int CaptureSequence::inputFrameBytes() const {
+  return std::max(1, audioFormat_.compressed() ? 2 * audioFormat_.channels
+                                               : audioFormat_.blockAlign());
 }
 
 void CaptureSequence::onFrame() {
   if (stopping_ || !source_.hasFrame()) return;
+  const int64_t captured = source_.latestFrameTime();
   const QImage frame = source_.latestFrame();
   if (frame.isNull()) return;
-  const QSize size = frameSize_.isEmpty() ? frame.size() : frameSize_.boundedTo(frame.size());
-  if (!queue_ && !openFile(size)) return;
-  // The frame's place in the file follows the time since the first frame, so that the file
-  // plays at the rate it was recorded at; a frame sooner than the next frame time is skipped.
+  if (!started_) {
+    // Frames from before the capture (and before the sound) do not count.
+    if (captured < (withAudio_ ? audioNs_ : runNs_)) return;
+    if (!queue_ &&
+        !openFile(frameSize_.isEmpty() ? frame.size() : frameSize_.boundedTo(frame.size())))
+      return;
+    startTimeline(captured);
+  }
+  // The frame's slot follows the time it was captured, so that the file plays at the rate it
+  // was recorded at; a frame sooner than the next slot is skipped, a slot without one is empty.
   const double frameNs = parms_.dwRequestMicroSecPerFrame * 1000.0;
-  const int64_t index = lastFrameIndex_ < 0 ? 0 : std::llround((NowNs() - startNs_) / frameNs);
+  const int64_t index = std::llround(double(captured - startNs_) / frameNs);
   if (index <= lastFrameIndex_) return;
-  if (lastFrameIndex_ >= 0) framesDropped_ += static_cast<uint32_t>(index - lastFrameIndex_ - 1);
+  framesDropped_ += static_cast<uint32_t>(index - lastFrameIndex_ - 1);
   if (!queue_->pushVideo(fileFrame(frame), index)) ++framesDropped_;
   lastFrameIndex_ = index;
-  if (queue_->failed()) {
-    reportError(caperror::kWriteError, "Error writing the capture file: " + queue_->error());
-    stop();
-  }
 }
 
 // The frame as the file takes it: RGB32 at the file's size (a frame of another size, after a
@@ -217,54 +277,104 @@ const QImage& CaptureSequence::fileFrame(const QImage& frame) {
   return converted_;
 }
 
+AviFileChain::Setup CaptureSequence::fileSetup(QSize size) const {
+  AviFileChain::Setup setup;
+  setup.video.width = size.width();
+  setup.video.height = size.height();
+  setup.video.microSecPerFrame = parms_.dwRequestMicroSecPerFrame;
+  setup.video.codec = codec_;
+  setup.video.quality = quality_;
+  setup.withAudio = withAudio_;
+  setup.audio = audioFormat_;
+  if (setup.audio.compressed()) setup.audio.bitsPerSample = 16;
+  setup.encoders = audioEncoders_;
+  setup.splitBytes = splitBytes_;
+  setup.indexLimit = parms_.dwIndexSize;
+  if (parms_.fLimitEnabled && parms_.wTimeLimit > 0)
+    setup.timeLimitFrames = uint32_t(std::llround(parms_.wTimeLimit * 1e6 /
+                                                  parms_.dwRequestMicroSecPerFrame));
+  setup.audioMaster = parms_.AVStreamMaster == 0;
+  setup.info = info_;
+  setup.refreshFrames = uint32_t(std::max<int64_t>(
+      1, std::llround(kHeaderRefreshSeconds * 1e6 / parms_.dwRequestMicroSecPerFrame)));
+  return setup;
+}
+
 bool CaptureSequence::openFile(QSize size) {
-  const int width = size.width(), height = size.height();
-  std::string error;
-  std::unique_ptr<AviWriter> writer = CreateAviWriter(&error);
-  if (!writer) {
-    reportError(caperror::kNoWriter, error);
+  const AviFileChain::Setup setup = fileSetup(size);
+  std::string why;
+  std::unique_ptr<AviVideoEncoder> encoder = CreateAviVideoEncoder(setup.video, &why);
+  if (!encoder) {
     stop();
+    reportError(caperror::kNoWriter, why);
     return false;
   }
-  AviVideoFormat video;
-  video.width = width;
-  video.height = height;
-  video.microSecPerFrame = parms_.dwRequestMicroSecPerFrame;
-  video.codec = codec_;
-  video.quality = quality_;
-  withAudio_ = parms_.fCaptureAudio && audioFeed_;
-  if (!writer->open(file_, video, withAudio_ ? &audioFormat_ : nullptr)) {
-    reportError(caperror::kCantOpen, "Cannot create the capture file: " + writer->error());
+  const uint64_t frameBytes = uint64_t(size.width()) * uint64_t(size.height()) * 4;
+  const size_t buffers = size_t(std::clamp<uint64_t>(
+      parms_.wNumVideoRequested, 1, std::max<uint64_t>(1, kVideoBufferBytes / frameBytes)));
+  auto queue = std::make_unique<AviWriteQueue>(setup, std::move(encoder), buffers, size, priority_);
+  queue->setNextFile([this] {
+    std::string next = nextFile_ ? nextFile_() : std::string();
+    if (!next.empty()) file_ = next;
+    return next;
+  });
+  if (!queue->start(file_, [this] {
+        QMetaObject::invokeMethod(this, &CaptureSequence::onWriterEvent, Qt::QueuedConnection);
+      })) {
     stop();
+    reportError(caperror::kCantOpen, queue->error());
     return false;
   }
-  queue_ = std::make_unique<AviWriteQueue>(std::move(writer), parms_.wNumVideoRequested, size);
+  queue_ = std::move(queue);
   fileSize_ = size;
-  // Time counts from the first frame; the sound starts with it.
-  startNs_ = NowNs();
-  if (withAudio_ &&
-      !audioFeed_->start(audioFormat_, [this](const uint8_t* s, size_t n) { onAudio(s, n); })) {
-    withAudio_ = false;
-    reportError(caperror::kNoAudio, "The sound input cannot record; capturing without sound.");
-  }
   return true;
 }
 
+// Time counts from the first frame; the sound from before it is dropped.
+void CaptureSequence::startTimeline(int64_t firstFrameNs) {
+  started_ = true;
+  startNs_ = firstFrameNs;
+  if (withAudio_) {
+    const int64_t early = std::max<int64_t>(0, firstFrameNs - audioNs_);
+    audioSkip_ = uint64_t(std::llround(double(early) * 1e-9 * audioFormat_.samplesPerSec)) *
+                 uint64_t(inputFrameBytes());
+    std::vector<uint8_t> arrived;
+    arrived.swap(earlyAudio_);
+    pushAudio(arrived.data(), arrived.size());
+  }
+}
+
 void CaptureSequence::onAudio(const uint8_t* samples, size_t bytes) {
-  if (!queue_ || stopping_) return;
+  if (!takingAudio_) return;
+  if (!started_) {
+    if (!stopping_) earlyAudio_.insert(earlyAudio_.end(), samples, samples + bytes);
+    return;
+  }
+  pushAudio(samples, bytes);
+}
+
+void CaptureSequence::pushAudio(const uint8_t* samples, size_t bytes) {
+  const size_t skip = size_t(std::min<uint64_t>(audioSkip_, bytes));
+  audioSkip_ -= skip;
+  samples += skip;
+  bytes -= skip;
+  if (bytes == 0) return;
   queue_->pushAudio(samples, bytes);
-  waveSamples_ += bytes / audioFormat_.blockAlign();
+  waveSamples_ += bytes / size_t(inputFrameBytes());
 }
 
 void CaptureSequence::onTick() {
   if (stopping_) return;
-  if (!queue_) {
+  if (!started_) {
     if (elapsedMs() > kFirstFrameWaitMs) {
-      reportError(caperror::kNoDriver, "The capture driver delivers no pictures.");
       stop();
+      failed_ = true;
+      reportError(caperror::kNoDriver, "The capture driver delivers no pictures.");
     }
     return;
   }
+  onWriterEvent();
+  if (stopping_) return;
   const uint32_t ms = elapsedMs();
   if (lastFrameIndex_ != lastReportedFrame_) {
     lastReportedFrame_ = lastFrameIndex_;
@@ -273,47 +383,105 @@ void CaptureSequence::onTick() {
                         static_cast<long>(lastFrameIndex_ + 1), static_cast<long>(framesDropped_),
                         ms / 1000, ms % 1000));
   }
-  if (parms_.fLimitEnabled && parms_.wTimeLimit > 0 && ms >= parms_.wTimeLimit * 1000ull) {
-    stop();
-    return;
-  }
   if (onControl_ && !onControl_(kControlCapturing)) stop();
 }
 
+// The writer wants the next file's name, or has ended the capture (a limit, a failed write).
+void CaptureSequence::onWriterEvent() {
+  if (!queue_) return;
+  if (queue_->questionPending()) queue_->answer();
+  if (queue_->ended() != AviWriteQueue::End::None) stop();
+}
+
+// The sound input runs until the last frame's time has passed; stopping it hands over what it
+// took until then. So the sound covers the last frame by the clock, not by its own count of
+// samples: a sound card whose clock runs slow gives a shorter sound, which audio master then
+// fits the video to.
+void CaptureSequence::waitForSound() {
+  if (!takingAudio_ || !queue_ || lastFrameIndex_ < 0 ||
+      queue_->ended() == AviWriteQueue::End::Failed)
+    return;
+  const int64_t end =
+      startNs_ + (lastFrameIndex_ + 1) * int64_t(parms_.dwRequestMicroSecPerFrame) * 1000;
+  const int64_t until = std::min(end, NowNs() + int64_t(kLastSoundWaitMs) * 1000000);
+  for (int64_t now = NowNs(); now < until; now = NowNs()) {
+    QEventLoop wait;
+    QTimer::singleShot(int(std::clamp<int64_t>((until - now) / 1000000, 1, 10)), &wait,
+                       &QEventLoop::quit);
+    wait.exec();
+  }
+}
+
 void CaptureSequence::finish() {
-  const bool sound = withAudio_;
-  if (withAudio_) audioFeed_->stop();
-  withAudio_ = false;
+  waitForSound();
+  if (takingAudio_) audioFeed_->stop();
+  takingAudio_ = false;
   source_.setStreamSize(streamSizeBefore_);
   if (streamBefore_ < 0)
     source_.stopStreaming();
   else if (streamBefore_ > 0 || !streamSizeBefore_.isEmpty())
     source_.startStreaming(streamBefore_);
   if (!queue_) return;
+  if (!started_) {
+    // No frame came: the file made for them goes again.
+    queue_->finish();
+    std::error_code ignored;
+    std::filesystem::remove(file_, ignored);
+    return;
+  }
   const uint32_t ms = elapsedMs();
   reportStatus(capstatus::kCapFini,
                Format("Finished capturing, now writing frame %ld",
                       static_cast<long>(lastFrameIndex_ + 1)));
-  if (!queue_->finish()) {
+  const bool written = queue_->finish();
+  // From here on the figures are the files': what reached them.
+  writtenSlots_ = queue_->frameSlots();
+  lastFrameIndex_ = int64_t(writtenSlots_) - 1;
+  framesDropped_ = uint32_t(queue_->emptySlots());
+  waveSamples_ = queue_->samples();
+  if (!written) {
     failed_ = true;
-    reportError(caperror::kWriteError, "Error writing the capture file: " + queue_->error());
+    reportError(caperror::kWriteError,
+                Format("Error writing the capture file: %s. The file holds the %.2f seconds "
+                       "written before.",
+                       queue_->error().c_str(),
+                       double(writtenSlots_) * parms_.dwRequestMicroSecPerFrame / 1e6));
   }
-  const long frames = static_cast<long>(lastFrameIndex_ + 1);
-  if (sound) {
+  reportSummary(ms);
+}
+
+void CaptureSequence::reportSummary(uint32_t ms) {
+  const long frames = static_cast<long>(writtenSlots_);
+  const long dropped = static_cast<long>(framesDropped_);
+  if (withAudio_) {
     reportStatus(capstatus::kVideoAudio,
                  Format("Captured %u.%03u sec. %ld frames (%ld dropped), %lu audio samples.",
-                        ms / 1000, ms % 1000, frames, static_cast<long>(framesDropped_),
+                        ms / 1000, ms % 1000, frames, dropped,
                         static_cast<unsigned long>(waveSamples_)));
   } else {
-    reportStatus(capstatus::kVideoOnly,
-                 Format("Captured %u.%03u sec. %ld frames (%ld dropped).", ms / 1000, ms % 1000,
-                        frames, static_cast<long>(framesDropped_)));
+    reportStatus(capstatus::kVideoOnly, Format("Captured %u.%03u sec. %ld frames (%ld dropped).",
+                                               ms / 1000, ms % 1000, frames, dropped));
   }
-  if (framesDropped_ > 0)
+  if (dropped > 0)
     reportStatus(capstatus::kFramesDropped,
-                 Format("%ld of %ld frames were dropped.", static_cast<long>(framesDropped_),
-                        frames));
+                 Format("%ld of %ld frames were dropped.", dropped, frames));
+  // More dropped than the share allowed is an error of the capture (100 % never is).
+  if (frames > 0 && uint64_t(dropped) * 100 > uint64_t(parms_.wPercentDropForError) * frames) {
+    const long thousandths = long(uint64_t(dropped) * 100000 / uint64_t(frames));
+    reportError(caperror::kFramesDropped,
+                Format("%ld of %ld frames (%ld.%03ld%%) were dropped during the capture.", dropped,
+                       frames, thousandths / 1000, thousandths % 1000));
+  }
   reportStatus(0, "");
+}
+
+// Once per sequence, on standard error: the system keeps the capture at its usual priority.
+void CaptureSequence::reportPriority(bool refused) {
+  if (!refused || priorityReported_) return;
+  priorityReported_ = true;
+  std::fprintf(stderr,
+               "vyx: the capture runs at normal priority: raising it needs the CAP_SYS_NICE "
+               "privilege or a nice limit (RLIMIT_NICE) that allows it\n");
 }
 
 void CaptureSequence::reportError(int id, const std::string& text) {

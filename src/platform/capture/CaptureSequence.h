@@ -1,10 +1,20 @@
-// Streaming capture into an AVI file: what the capture window does on its "sequence" request.
+// Streaming capture into AVI files: what the capture window does on its "sequence" request.
 // run() blocks its caller until the capture ends, as the Windows capture driver does, while a
 // local event loop keeps the interface live: frames keep arriving from the capture source, the
 // caller's status and control callbacks are called on the GUI thread, and a stop request (the
 // stop button, an alarm, the abort key or a mouse button, the time limit, the control callback
-// returning false) ends it. Frames are copied into a fixed number of buffers and written by a
-// worker thread; a frame that finds no free buffer is dropped and counted, never waited for.
+// returning false, a full index, a failed write) ends it. Frames are copied into a fixed number
+// of buffers and written by a worker thread; a frame that finds no free buffer is dropped and
+// counted, never waited for.
+//
+// Each frame takes the frame slot of the time the card captured it, counted from the first
+// frame; the sound starts with that frame and ends with the last one, so that both streams of a
+// file start and end together. A file that reaches the split size ends before the frame that
+// would pass it, and the capture goes on in the file the next-file callback names, its sound
+// carried over without a gap. While the capture runs the file's header is brought up to date
+// every kHeaderRefreshSeconds of frames, so that a program killed meanwhile leaves a file that
+// plays up to that point; a failed write (a full disk) ends the capture with a file finished
+// from what reached the disk, and one error report.
 #pragma once
 
 #include <QImage>
@@ -15,8 +25,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/capture/AviAudioEncoder.h"
 #include "platform/capture/AviWriteQueue.h"
 #include "platform/capture/AviWriter.h"
+#include "platform/capture/CapturePriority.h"
 #include "platform/capture/FrameScaler.h"
 
 class QEventLoop;
@@ -28,11 +40,11 @@ class CaptureSource;
 // The fields of Windows' capture parameter block that the program sets and the driver obeys.
 struct CaptureParms {
   uint32_t dwRequestMicroSecPerFrame = 66667;  // 15 frames a second
-  uint32_t wPercentDropForError = 10;
-  uint32_t dwIndexSize = 0;
-  uint32_t wNumVideoRequested = 5;  // frame buffers between the picture and the file
+  uint32_t wPercentDropForError = 10;  // a larger share of dropped frames is reported as an error
+  uint32_t dwIndexSize = 0;            // index entries a file may hold; 0: no limit
+  uint32_t wNumVideoRequested = 5;     // frame buffers between the picture and the file
   bool fCaptureAudio = true;
-  uint32_t wNumAudioRequested = 10;
+  uint32_t wNumAudioRequested = 10;    // blocks the sound input may hold (kAudioBuffers bounds)
   uint32_t vKeyAbort = 0x1B;  // a virtual-key code; | kAbortKeyControl, | kAbortKeyShift
   bool fAbortLeftMouse = true;
   bool fAbortRightMouse = true;
@@ -42,6 +54,11 @@ struct CaptureParms {
 };
 constexpr uint32_t kAbortKeyControl = 0x8000;
 constexpr uint32_t kAbortKeyShift = 0x4000;
+// The bounds of wNumAudioRequested.
+constexpr uint32_t kAudioBuffersMin = 2;
+constexpr uint32_t kAudioBuffersMax = 32;
+// How often, in seconds of frames, a running capture's header is brought up to date on disk.
+constexpr uint32_t kHeaderRefreshSeconds = 2;
 
 // The capture's progress, as the status request returns it.
 struct CapStatus {
@@ -68,8 +85,9 @@ namespace caperror {
 constexpr int kNoDriver = 417;       // no capture driver connected, or no picture came
 constexpr int kCantOpen = 405;       // the file can't be made
 constexpr int kWriteError = 406;     // writing failed (a full disk)
-constexpr int kNoWriter = 434;       // the writer module is missing
+constexpr int kNoWriter = 434;       // the encoder module is missing
 constexpr int kNoAudio = 419;        // the sound input refused; the capture goes on without
+constexpr int kFramesDropped = 513;  // more frames dropped than wPercentDropForError allows
 }  // namespace caperror
 
 // The control callback's states.
@@ -77,12 +95,13 @@ constexpr int kControlPreroll = 1;    // once before the capture; false: no capt
 constexpr int kControlCapturing = 2;  // while it runs (about ten times a second); false: stop
 
 // Where the sound of a capture comes from: PCM blocks of the format asked for, handed over on the
-// GUI thread.
+// GUI thread, from the moment start() returns. stop() hands over what it still holds first.
 class CaptureAudioFeed {
 public:
   using Sink = std::function<void(const uint8_t* samples, size_t bytes)>;
   virtual ~CaptureAudioFeed() = default;
-  virtual bool start(const AviAudioFormat& format, Sink sink) = 0;
+  // `buffers`: how many blocks the input may hold while the GUI thread has not taken them.
+  virtual bool start(const AviAudioFormat& format, int buffers, Sink sink) = 0;
   virtual void stop() = 0;
 };
 
@@ -109,8 +128,19 @@ public:
   AviVideoCodec videoCodec() const { return codec_; }
   const AviAudioFormat& audioFormat() const { return audioFormat_; }
   void setAudioFormat(const AviAudioFormat& format) { audioFormat_ = format; }
+  // The encoders of a compressed sound format; without, such a capture records no sound.
+  void setAudioEncoders(AviAudioEncoderFactory encoders) { audioEncoders_ = std::move(encoders); }
   // Null: a capture has no sound whatever fCaptureAudio says.
   void setAudioFeed(std::unique_ptr<CaptureAudioFeed> feed);
+  // The text of the INFO list every file carries; empty: none.
+  void setInfoChunk(const std::string& text) { info_ = text; }
+  // The split size in bytes: no file grows past it (0: only the AVI's own limit of 2 GB).
+  void setFileSizeLimit(uint64_t bytes) { splitBytes_ = bytes; }
+  // Asked on the GUI thread when a file is full: the next file's name, or empty to end the
+  // capture there. Unset: the capture ends at the first full file.
+  void setNextFileCallback(std::function<std::string()> next) { nextFile_ = std::move(next); }
+  // The priority the capture's threads run at (CapturePriority.h).
+  void setPriority(CapturePriority priority) { priority_ = priority; }
   // Any callback may be empty.
   void setCallbacks(ErrorCallback error, StatusCallback status, ControlCallback control);
   // With this on, vKeyAbort is held on the whole desktop (GlobalHotKey) while a capture runs,
@@ -128,6 +158,9 @@ public:
   // (the window that asked for it was resized meanwhile). Ignored otherwise.
   void setStreamSizeAfter(QSize size);
   CapStatus status() const;
+  // Frame slots that reached the files so far (the writer's count), and the capture's threads.
+  uint64_t framesWritten() const { return queue_ ? queue_->frameSlots() : writtenSlots_; }
+  pid_t writerThreadId() const { return queue_ ? queue_->workerThreadId() : 0; }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -136,12 +169,22 @@ private:
   bool prepare();
   void holdAbortKey();
   void releaseAbortKey();
+  void resetCounts();
+  bool startAudio();
   void onFrame();
   void onAudio(const uint8_t* samples, size_t bytes);
+  void pushAudio(const uint8_t* samples, size_t bytes);
   void onTick();
+  void onWriterEvent();
   bool openFile(QSize size);
+  void startTimeline(int64_t firstFrameNs);
+  AviFileChain::Setup fileSetup(QSize size) const;
   const QImage& fileFrame(const QImage& frame);
+  int inputFrameBytes() const;
+  void waitForSound();
   void finish();
+  void reportSummary(uint32_t ms);
+  void reportPriority(bool refused);
   void reportError(int id, const std::string& text);
   void reportStatus(int id, const std::string& text);
   uint32_t elapsedMs() const;
@@ -153,7 +196,13 @@ private:
   AviVideoCodec codec_ = AviVideoCodec::Mjpeg;
   int quality_ = 85;
   AviAudioFormat audioFormat_;
+  AviAudioEncoderFactory audioEncoders_;
   std::unique_ptr<CaptureAudioFeed> audioFeed_;
+  std::string info_;
+  uint64_t splitBytes_ = 0;
+  std::function<std::string()> nextFile_;
+  CapturePriority priority_ = CapturePriority::Normal;
+  bool priorityReported_ = false;  // the refused priority is told once
   ErrorCallback onError_;
   StatusCallback onStatus_;
   ControlCallback onControl_;
@@ -163,7 +212,9 @@ private:
   bool running_ = false;
   bool stopping_ = false;
   bool failed_ = false;
-  bool withAudio_ = false;
+  bool withAudio_ = false;    // the files have a sound stream
+  bool takingAudio_ = false;  // the sound input runs
+  bool started_ = false;      // the first frame has come: the time line runs
   int streamBefore_ = -1;  // the source's stream interval before, -1 when it did not stream
   // The stream size to put back at the end: the one found (the file takes the full picture
   // meanwhile), or the one asked for since (setStreamSizeAfter).
@@ -174,10 +225,15 @@ private:
   QSize fileSize_;       // the pictures of the open file
   QImage converted_;     // a frame in RGB32 at the file's size, when the frame is not
   FrameScaler scaler_;
-  int64_t startNs_ = 0;
+  int64_t runNs_ = 0;      // when run() began: frames captured before do not count
+  int64_t audioNs_ = 0;    // when the sound input started
+  int64_t startNs_ = 0;    // when the first frame was captured: slot 0
+  std::vector<uint8_t> earlyAudio_;  // sound that came before the first frame
+  uint64_t audioSkip_ = 0;           // bytes of it from before the first frame, still to drop
   int64_t lastFrameIndex_ = -1;
   uint32_t framesDropped_ = 0;
   uint64_t waveSamples_ = 0;
+  uint64_t writtenSlots_ = 0;  // after the capture: the writer's figures
   int64_t lastReportedFrame_ = -1;
   uint32_t lastError_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/capture/CaptureSource.h"
 
+#include <chrono>
+
 #include "platform/Environment.h"
 #include "platform/capture/CaptureSourceSim.h"
 #include "platform/capture/CaptureSourceV4l2.h"
@@ -10,6 +12,12 @@ namespace platform {
 CaptureSource::~CaptureSource() = default;
 
 namespace {
+
+int64_t SteadyNowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 CaptureSource::Factory& factory() {
   static CaptureSource::Factory f;
@@ -76,17 +84,19 @@ bool CaptureSource::grabFrame() { return connected_ && captureOne(); }
 
 void CaptureSource::streamBroken() { stopStreaming(); }
 
-void CaptureSource::deliverFrame(QImage frame) {
+void CaptureSource::deliverFrame(QImage frame, int64_t timeNs) {
   raw_ = {};
   latest_ = std::move(frame);
   ++frames_;
+  frameTime_ = timeNs ? timeNs : SteadyNowNs();
   emit frameReady();
 }
 
-void CaptureSource::deliverYuyv(const YuyvImage& frame) {
+void CaptureSource::deliverYuyv(const YuyvImage& frame, int64_t timeNs) {
   raw_ = frame;
   latest_ = QImage();
   ++frames_;
+  frameTime_ = timeNs ? timeNs : SteadyNowNs();
   emit frameReady();
 }
 

@@ -79,6 +79,9 @@ public:
   const YuyvImage* latestYuyv() const { return raw_.bytes ? &raw_ : nullptr; }
   // Frames delivered since the driver was connected.
   uint64_t frameCount() const { return frames_; }
+  // When the latest frame was captured, in nanoseconds of the monotonic clock (steady_clock):
+  // the driver's own time stamp where it gives one, else the time it was handed over.
+  int64_t latestFrameTime() const { return frameTime_; }
 
   // The connected driver's description; empty when none is connected.
   virtual Description description() const = 0;
@@ -94,11 +97,11 @@ signals:
 protected:
   CaptureSource() = default;
 
-  // Called by the backend with every new frame.
-  void deliverFrame(QImage frame);
+  // Called by the backend with every new frame, captured at `timeNs` (0: now).
+  void deliverFrame(QImage frame, int64_t timeNs = 0);
   // Called by the backend with a new frame it keeps in its own buffer until it delivers the
   // next one or calls releaseYuyv().
-  void deliverYuyv(const YuyvImage& frame);
+  void deliverYuyv(const YuyvImage& frame, int64_t timeNs = 0);
   // The backend lets the latest YUYV frame's buffer go: the frame is converted first, so it
   // stays the latest frame.
   void releaseYuyv();
@@ -123,6 +126,7 @@ private:
   int interval_ = 0;
   QSize streamSize_;
   uint64_t frames_ = 0;
+  int64_t frameTime_ = 0;
   mutable QImage latest_;  // also the converted copy of raw_, once asked for
   YuyvImage raw_;
   mutable FramePool converted_;

@@ -2,7 +2,9 @@
 // (sim::SimPicture over sim::Card()) by a timer on the GUI thread, a stream's at the stream size
 // as far as the card's scaler goes (no larger than the full picture, no smaller than 48 x 32);
 // the first frame of a stream comes as soon as the event loop runs, as the card shows a picture
-// already. Driver N exists when
+// already. A stream of every frame follows the card's frame time: a late tick delivers the
+// frames captured since the last one (the last few, as a driver's ring of buffers holds them),
+// each with the time it was captured. Driver N exists when
 // the simulated machine has a capture device N (sim::VideoDevices()), so tests can take it away;
 // every open, close, stream start and end, single grab and saved frame is reported there, in
 // order.
@@ -44,10 +46,15 @@ private:
   static void report(sim::SimCaptureEvent::Kind kind, int device, int intervalMs = 0);
 
   enum class Frame { Stream, Grab };
-  void renderFrame(Frame kind);
+  void streamTick();
+  void renderFrame(Frame kind, int64_t timeNs = 0);
 
   QTimer timer_;
   bool everyFrame_ = false;  // the stream follows the standard's frame time
+  int64_t streamStartNs_ = 0;
+  int64_t streamFrames_ = 0;  // frames of this stream delivered
+  int64_t streamFrameNs_ = 0;
+  uint64_t streamCount_ = 0;  // streams begun: a frame's handler may begin another
   sim::SimPicture picture_;
   uint64_t frameNumber_ = 0;
   FramePool pool_;

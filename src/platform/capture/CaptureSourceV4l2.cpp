@@ -235,7 +235,14 @@ CaptureSourceV4l2::Read CaptureSourceV4l2::readFrame(bool deliverAlways) {
     bool due = deliverAlways || interval_ == 0 || !sinceFrame_.isValid() ||
                sinceFrame_.elapsed() >= interval_;
     size_t used = std::min<size_t>(buf.bytesused, mappings_[buf.index].length);
-    if (due && !(buf.flags & V4L2_BUF_FLAG_ERROR)) delivered = deliver(buf.index, used, &giveBack);
+    // The driver's time stamp when it is on the monotonic clock, as steady_clock is.
+    const bool monotonic = (buf.flags & V4L2_BUF_FLAG_TIMESTAMP_MASK) ==
+                           V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC;
+    const int64_t stamp = monotonic ? int64_t(buf.timestamp.tv_sec) * 1000000000 +
+                                          int64_t(buf.timestamp.tv_usec) * 1000
+                                    : 0;
+    if (due && !(buf.flags & V4L2_BUF_FLAG_ERROR))
+      delivered = deliver(buf.index, used, stamp, &giveBack);
   }
   // Whoever took the frame may have stopped the buffers (or the driver): they are gone then.
   if (session != session_) return delivered ? Read::Frame : Read::NoFrame;
@@ -253,19 +260,19 @@ int CaptureSourceV4l2::queueBuffer(int index) {
 
 // A YUYV frame is handed on in its buffer, which the source keeps; the buffer of the frame before
 // is the one to give back. Other formats are converted here. False for a short or broken frame.
-bool CaptureSourceV4l2::deliver(unsigned index, size_t bytesUsed, int* giveBack) {
+bool CaptureSourceV4l2::deliver(unsigned index, size_t bytesUsed, int64_t stamp, int* giveBack) {
   const Mapping& m = mappings_[index];
-  if (!yuyv_) return convertAndDeliver(m, bytesUsed);
+  if (!yuyv_) return convertAndDeliver(m, bytesUsed, stamp);
   const int w = int(source_.fmt.pix.width), h = int(source_.fmt.pix.height);
   const size_t stride = std::max<size_t>(source_.fmt.pix.bytesperline, size_t(w) * 2);
   if (bytesUsed < stride * size_t(h - 1) + size_t(w) * 2) return false;
   *giveBack = std::exchange(held_, int(index));
   sinceFrame_.start();
-  deliverYuyv({static_cast<const uint8_t*>(m.start), stride, QSize(w, h)});
+  deliverYuyv({static_cast<const uint8_t*>(m.start), stride, QSize(w, h)}, stamp);
   return true;
 }
 
-bool CaptureSourceV4l2::convertAndDeliver(const Mapping& m, size_t bytesUsed) {
+bool CaptureSourceV4l2::convertAndDeliver(const Mapping& m, size_t bytesUsed, int64_t stamp) {
   const int n = v4lconvert_convert(convert_, &source_, &rgb_, static_cast<uint8_t*>(m.start),
                                    static_cast<int>(bytesUsed), rgbBytes_.data(),
                                    static_cast<int>(rgbBytes_.size()));
@@ -278,7 +285,7 @@ bool CaptureSourceV4l2::convertAndDeliver(const Mapping& m, size_t bytesUsed) {
     for (int x = 0; x < w; ++x, in += 3) out[x] = 0xFF000000u | in[0] << 16 | in[1] << 8 | in[2];
   }
   sinceFrame_.start();
-  deliverFrame(frame);
+  deliverFrame(frame, stamp);
   return true;
 }
 

@@ -81,8 +81,8 @@ private:
   void stopBuffers();
   void onReadable();
   Read readFrame(bool deliverAlways);
-  bool deliver(unsigned index, size_t bytesUsed, int* giveBack);
-  bool convertAndDeliver(const Mapping& m, size_t bytesUsed);
+  bool deliver(unsigned index, size_t bytesUsed, int64_t stamp, int* giveBack);
+  bool convertAndDeliver(const Mapping& m, size_t bytesUsed, int64_t stamp);
   int queueBuffer(int index);
   int xioctl(unsigned long request, void* arg);
   static int convertIoctl(void* self, int fd, unsigned long request, void* arg);

@@ -1,0 +1,61 @@
+// A capture file on a disk with room for `capacity` bytes of it: appends past that are cut short
+// with "No space left on device", while writes over bytes the file holds and cutting it short
+// work, as on a full disk. FullDisk puts such a file behind every capture while it lives.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "platform/capture/AviFile.h"
+
+namespace capture_test {
+
+class FullDiskFile : public platform::AviFile {
+public:
+  FullDiskFile(std::unique_ptr<platform::AviFile> file, uint64_t capacity)
+      : file_(std::move(file)), capacity_(capacity) {}
+
+  size_t append(const uint8_t* data, size_t size) override {
+    const uint64_t room = capacity_ > file_->size() ? capacity_ - file_->size() : 0;
+    const size_t taken = file_->append(data, size_t(std::min<uint64_t>(room, size)));
+    if (taken < size) error_ = "No space left on device";
+    return taken;
+  }
+  bool writeAt(uint64_t offset, const uint8_t* data, size_t size) override {
+    if (offset + size > file_->size()) {
+      error_ = "No space left on device";
+      return false;
+    }
+    return file_->writeAt(offset, data, size);
+  }
+  bool truncate(uint64_t size) override { return file_->truncate(size); }
+  uint64_t size() const override { return file_->size(); }
+  bool close() override { return file_->close(); }
+  std::string error() const override { return error_.empty() ? file_->error() : error_; }
+
+private:
+  std::unique_ptr<platform::AviFile> file_;
+  uint64_t capacity_;
+  std::string error_;
+};
+
+class FullDisk {
+public:
+  explicit FullDisk(uint64_t capacity) {
+    previous_ = platform::SetAviFileOpener([capacity](const std::string& path, std::string* error)
+                                               -> std::unique_ptr<platform::AviFile> {
+      std::unique_ptr<platform::AviFile> file = platform::OpenPosixAviFile(path, error);
+      if (!file) return nullptr;
+      return std::make_unique<FullDiskFile>(std::move(file), capacity);
+    });
+  }
+  ~FullDisk() { platform::SetAviFileOpener(std::move(previous_)); }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+  platform::AviFileOpener previous_;
+};
+
+}  // namespace capture_test
