@@ -111,14 +111,25 @@ class AviSoundEncoder final : public platform::AviAudioEncoder {
 public:
   explicit AviSoundEncoder(std::unique_ptr<WavEncoder> encoder) : encoder_(std::move(encoder)) {}
   bool encode(const int16_t* samples, size_t frames, std::vector<uint8_t>& out) override {
-    return encoder_->encode(samples, frames, out);
+    return append(encoder_->encode(samples, frames, packets_), out);
   }
-  bool flush(std::vector<uint8_t>& out) override { return encoder_->flush(out); }
+  bool flush(std::vector<uint8_t>& out) override {
+    return append(encoder_->flush(packets_), out);
+  }
   std::string error() const override { return encoder_->error(); }
   uint32_t delay() const override { return encoder_->delay(); }
 
 private:
+  // The capture's stream takes the packets' bytes one after the other; it cuts its chunks at
+  // the format's block size itself.
+  bool append(bool encoded, std::vector<uint8_t>& out) {
+    out.insert(out.end(), packets_.bytes.begin(), packets_.bytes.end());
+    packets_.clear();
+    return encoded;
+  }
+
   std::unique_ptr<WavEncoder> encoder_;
+  WavEncoded packets_;
 };
 
 }  // namespace
