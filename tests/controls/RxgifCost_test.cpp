@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "RxgifTestSupport.h"
@@ -153,6 +152,5 @@ TEST_F(RxgifCostTest, HostileFilesCostInProportionToTheirSize) {
     // keeps besides is a few bytes for each of the file's bytes.
     const int64_t boundKb = int64_t(c.bytes.size() * 6 / 1024) + (kBoundSlackMb << 10);
     EXPECT_LE(cost.peakRssKb, boundKb) << c.what << ": " << cost.describe();
-    std::printf("%s: %s\n", c.what, cost.describe().c_str());
   }
 }

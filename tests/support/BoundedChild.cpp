@@ -1,7 +1,5 @@
 #include "support/BoundedChild.h"
 
-#include <sys/resource.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,17 +9,6 @@
 #include <sstream>
 
 namespace testing_support {
-
-namespace {
-
-int64_t millis(const timeval& t) { return int64_t(t.tv_sec) * 1000 + t.tv_usec / 1000; }
-
-void limit(int resource, rlim_t value) {
-  rlimit r{value, value};
-  setrlimit(resource, &r);
-}
-
-}  // namespace
 
 std::string ChildCost::describe() const {
   std::ostringstream out;
@@ -49,9 +36,9 @@ ChildCost RunForked(const std::function<int()>& body, const ChildLimits& limits)
     const int64_t start = ResidentKb();
     if (write(channel[1], &start, sizeof start) != ssize_t(sizeof start)) _exit(4);
     close(channel[1]);
-    limit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
+    SetLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
     if (!kAddressSanitizer && limits.addressSpaceMb > 0)
-      limit(RLIMIT_AS, rlim_t(limits.addressSpaceMb) << 20);
+      SetLimit(RLIMIT_AS, rlim_t(limits.addressSpaceMb) << 20);
     int code = 3;
     try {
       code = body();
@@ -71,7 +58,7 @@ ChildCost RunForked(const std::function<int()>& body, const ChildLimits& limits)
   cost.exited = WIFEXITED(status);
   cost.status = cost.exited ? WEXITSTATUS(status) : WTERMSIG(status);
   cost.peakRssKb = std::max<int64_t>(usage.ru_maxrss - start, 0);
-  cost.cpuMs = millis(usage.ru_utime) + millis(usage.ru_stime);
+  cost.cpuMs = Millis(usage.ru_utime) + Millis(usage.ru_stime);
   return cost;
 }
 

@@ -3,6 +3,9 @@
 // the cost of a load with it instead of timing anything.
 #pragma once
 
+#include <sys/resource.h>
+#include <sys/time.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,5 +49,13 @@ int64_t ResidentKb();
 
 // Reads what the bounded runner (tests/support/bounded) wrote: "exited status peak_kb cpu_ms".
 bool ReadChildCost(const std::string& file, ChildCost& cost);
+
+// For the child and the runner: a limit on this process (and what it starts), and a time of
+// the resource usage in milliseconds.
+inline void SetLimit(int resource, rlim_t value) {
+  const rlimit r{value, value};
+  setrlimit(resource, &r);
+}
+inline int64_t Millis(const timeval& t) { return int64_t(t.tv_sec) * 1000 + t.tv_usec / 1000; }
 
 }  // namespace testing_support

@@ -3,7 +3,6 @@
 // Runs PROGRAM under RLIMIT_CPU (and RLIMIT_AS when ADDRESS_SPACE_MB is not 0) and writes how it
 // ended and what it cost to RESULT: "exited status peak_kb cpu_ms". The program is started from
 // this small process, so that its peak memory is its own and not that of the test that asked.
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,16 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-int64_t millis(const timeval& t) { return int64_t(t.tv_sec) * 1000 + t.tv_usec / 1000; }
-
-void limit(int resource, rlim_t value) {
-  rlimit r{value, value};
-  setrlimit(resource, &r);
-}
-
-}  // namespace
+#include "support/BoundedChild.h"
 
 int main(int argc, char** argv) {
   if (argc < 5) {
@@ -32,8 +22,8 @@ int main(int argc, char** argv) {
   const long addressSpaceMb = std::strtol(argv[3], nullptr, 10);
   const pid_t pid = fork();
   if (pid == 0) {
-    limit(RLIMIT_CPU, rlim_t(cpuSeconds));
-    if (addressSpaceMb > 0) limit(RLIMIT_AS, rlim_t(addressSpaceMb) << 20);
+    testing_support::SetLimit(RLIMIT_CPU, rlim_t(cpuSeconds));
+    if (addressSpaceMb > 0) testing_support::SetLimit(RLIMIT_AS, rlim_t(addressSpaceMb) << 20);
     execv(argv[4], argv + 4);
     std::perror(argv[4]);
     _exit(127);
@@ -46,7 +36,8 @@ int main(int argc, char** argv) {
   const bool exited = WIFEXITED(status);
   std::fprintf(result, "%d %d %ld %lld\n", exited ? 1 : 0,
                exited ? WEXITSTATUS(status) : WTERMSIG(status), usage.ru_maxrss,
-               static_cast<long long>(millis(usage.ru_utime) + millis(usage.ru_stime)));
+               static_cast<long long>(testing_support::Millis(usage.ru_utime) +
+                                      testing_support::Millis(usage.ru_stime)));
   std::fclose(result);
   return 0;
 }
