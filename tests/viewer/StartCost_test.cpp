@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ChildProgram.h"
@@ -84,6 +84,21 @@ StartFiles skin(const std::string& ini) {
           [ini](const TempProgramFolder& folder) { writeFile(folder, "SKINS/X/skin.ini", ini); }};
 }
 
+// "key=" and a decimal or "0x" hexadecimal number.
+bool isNumberLine(const std::string& line) {
+  const size_t equals = line.find('=');
+  if (equals == std::string::npos) return false;
+  std::string_view value = std::string_view(line).substr(equals + 1);
+  const char* digits = "0123456789";
+  if (value.starts_with("0x")) {
+    value.remove_prefix(2);
+    digits = "0123456789ABCDEFabcdef";
+  } else if (value.starts_with("-")) {
+    value.remove_prefix(1);
+  }
+  return !value.empty() && value.find_first_not_of(digits) == std::string_view::npos;
+}
+
 // The shipped Amber skin as X, every number of its skin.ini replaced by `number`.
 StartFiles amberWithEveryNumber(const std::string& number) {
   return {"[Common]\nSkin=X\n", "", [number](const TempProgramFolder& folder) {
@@ -92,12 +107,11 @@ StartFiles amberWithEveryNumber(const std::string& number) {
                                   folder.file("SKINS/X"),
                                   std::filesystem::copy_options::recursive);
             std::ifstream in(folder.file("SKINS/X/skin.ini"), std::ios::binary);
-            std::stringstream ini;
-            ini << in.rdbuf();
-            const std::string numbers =
-                std::regex_replace(ini.str(), std::regex("=(-?[0-9]+|0x[0-9A-Fa-f]+)"),
-                                   "=" + number);
-            writeFile(folder, "SKINS/X/skin.ini", numbers);
+            std::ostringstream ini;
+            for (std::string line; std::getline(in, line);)
+              ini << (isNumberLine(line) ? line.substr(0, line.find('=') + 1) + number : line)
+                  << "\n";
+            writeFile(folder, "SKINS/X/skin.ini", ini.str());
           }};
 }
 
