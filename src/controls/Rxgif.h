@@ -25,8 +25,10 @@ namespace rxgif {
 // What a file may hold: past these a load fails with EInvalidGraphic, so that reading costs
 // time and memory in proportion to the file. Plain-text and application extensions are passed
 // over and count against nothing.
+// Image blocks, those left out for having no pixels included.
 inline constexpr int kMaxGIFFrames = 10000;
-// Graphic control and comment extensions, which are kept with their frame or as the comment.
+// Graphic control and comment extensions, kept with their frame or as the comment; each counts
+// as it is read, also when a plain-text extension drops it afterwards.
 inline constexpr int kMaxGIFExtensions = 4 * kMaxGIFFrames;
 
 // Damaged data (cut sub-blocks, a bad minimum code size, codes beyond the table) is tolerated:
