@@ -5,17 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "RxgifTestSupport.h"
 #include "controls/ControlsState.h"
 #include "gui/Exceptions.h"
 #include "support/BoundedChild.h"
+#include "support/ProcessMemory.h"
 
 using namespace rxgif;
 using namespace rxgiftest;
-using testing_support::ChildCost;
-using testing_support::RunForked;
 
 namespace {
 
@@ -48,8 +49,8 @@ Bytes oneByteSubBlocks(Bytes introducer, size_t count) {
   return withImage(bytes);
 }
 
-// Reading the bytes in the child: 0 when they load, 1 when they are refused as a graphic.
-int readInChild(const Bytes& bytes) {
+// Reading the bytes: 0 when they load, 1 when they are refused as a graphic.
+int read(const Bytes& bytes) {
   TGIFImage image;
   try {
     Load(image, bytes);
@@ -61,7 +62,12 @@ int readInChild(const Bytes& bytes) {
 
 // What a process adds at least when it reads anything: the sanitizer build's own bookkeeping
 // (shadow memory, the quarantine of freed blocks) makes it larger there.
-constexpr int64_t kBoundSlackMb = testing_support::kAddressSanitizer ? 96 : 16;
+constexpr int64_t kBoundSlackMb =
+#if defined(__SANITIZE_ADDRESS__)
+    96;
+#else
+    16;
+#endif
 
 class RxgifCostTest : public ::testing::Test {
 protected:
@@ -133,7 +139,7 @@ TEST_F(RxgifCostTest, HostileFilesCostInProportionToTheirSize) {
   struct Case {
     const char* what;
     Bytes bytes;
-    int result;  // of readInChild
+    int result;  // of read
   } cases[] = {
       {"one-pixel frames", frames(kFileBytes / kOnePixel.size()), 1},
       {"a comment of one-byte sub-blocks", oneByteSubBlocks({'!', 0xFE}, kBlocks), 0},
@@ -145,12 +151,19 @@ TEST_F(RxgifCostTest, HostileFilesCostInProportionToTheirSize) {
       {"zeros between blocks", withImage(repeated(kHeader, {0}, kFileBytes)), 0},
   };
   for (const Case& c : cases) {
-    const ChildCost cost = RunForked([&] { return readInChild(c.bytes); }, {60, 2048});
-    ASSERT_TRUE(cost.exited) << c.what << ": " << cost.describe();
-    EXPECT_EQ(cost.status, c.result) << c.what << ": " << cost.describe();
     // Loading copies the file twice (into the test's stream, then the reader's buffer); what it
     // keeps besides is a few bytes for each of the file's bytes.
     const int64_t boundKb = int64_t(c.bytes.size() * 6 / 1024) + (kBoundSlackMb << 10);
-    EXPECT_LE(cost.peakRssKb, boundKb) << c.what << ": " << cost.describe();
+    const auto outcome = testing_support::RunBounded({60, 4096}, [&] {
+      const int64_t start = testing_support::ResidentKb();
+      const int result = read(c.bytes);
+      const int64_t added = testing_support::PeakResidentKb() - start;
+      const bool passed = result == c.result && added <= boundKb;
+      if (!passed)
+        std::fprintf(stderr, "%s: read as %d, %lld MB added\n", c.what, result,
+                     static_cast<long long>(added >> 10));
+      return passed;
+    });
+    EXPECT_TRUE(outcome.passed) << c.what << ": " << outcome.what;
   }
 }

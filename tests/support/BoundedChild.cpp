@@ -1,73 +1,87 @@
 #include "support/BoundedChild.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 namespace testing_support {
 
-std::string ChildCost::describe() const {
-  std::ostringstream out;
-  out << (exited ? "exit " : "signal ") << status << ", peak " << peakRssKb / 1024 << " MB, "
-      << cpuMs << " ms of processor time";
-  return out.str();
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+constexpr int kPassed = 0, kFailed = 1, kThrew = 2;
+
+void limit(int resource, rlim_t soft, rlim_t hard) {
+  const struct rlimit bound { soft, hard };
+  if (setrlimit(resource, &bound) != 0) _exit(kThrew);
 }
 
-int64_t ResidentKb() {
-  std::ifstream statm("/proc/self/statm");
-  int64_t size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// The child tells its resident memory at its start through a pipe: a forked child shares the
-// test's pages but counts only some of them (not those of its libraries) as its own at first.
-ChildCost RunForked(const std::function<int()>& body, const ChildLimits& limits) {
-  std::fflush(nullptr);
-  int channel[2];
-  if (pipe(channel) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(channel[0]);
-    const int64_t start = ResidentKb();
-    if (write(channel[1], &start, sizeof start) != ssize_t(sizeof start)) _exit(4);
-    close(channel[1]);
-    SetLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
-    if (!kAddressSanitizer && limits.addressSpaceMb > 0)
-      SetLimit(RLIMIT_AS, rlim_t(limits.addressSpaceMb) << 20);
-    int code = 3;
-    try {
-      code = body();
-    } catch (...) {
-    }
-    std::fflush(nullptr);
-    _exit(code);  // none of this process's exit handlers (test framework, leak check)
+[[noreturn]] void runChild(const ChildLimits& limits, const std::function<bool()>& body) {
+  // Past the soft limit SIGXCPU ends the child; the hard limit, a little later, kills it.
+  const rlim_t cpu = static_cast<rlim_t>(limits.cpuSeconds);
+  limit(RLIMIT_CPU, cpu, cpu + 5);
+  if (!kAddressSanitizer) {
+    const rlim_t bytes = static_cast<rlim_t>(limits.memoryMb) << 20;
+    limit(RLIMIT_AS, bytes, bytes);
   }
-  close(channel[1]);
-  int64_t start = 0;
-  const bool told = pid > 0 && read(channel[0], &start, sizeof start) == ssize_t(sizeof start);
-  close(channel[0]);
-  ChildCost cost;
-  int status = 0;
-  rusage usage{};
-  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !told) return cost;
-  cost.exited = WIFEXITED(status);
-  cost.status = cost.exited ? WEXITSTATUS(status) : WTERMSIG(status);
-  cost.peakRssKb = std::max<int64_t>(usage.ru_maxrss - start, 0);
-  cost.cpuMs = Millis(usage.ru_utime) + Millis(usage.ru_stime);
-  return cost;
+  int code = kThrew;
+  try {
+    code = body() ? kPassed : kFailed;
+  } catch (...) {
+  }
+  std::fflush(stdout);
+  _exit(code);  // no exit handlers and no leak check: they belong to the parent
 }
 
-bool ReadChildCost(const std::string& file, ChildCost& cost) {
-  std::ifstream in(file);
-  int exited = 0;
-  if (!(in >> exited >> cost.status >> cost.peakRssKb >> cost.cpuMs)) return false;
-  cost.exited = exited != 0;
-  return true;
+std::string describe(int status, const ChildLimits& limits) {
+  if (WIFSIGNALED(status)) {
+    const int signal = WTERMSIG(status);
+    if (signal == SIGXCPU || signal == SIGKILL)
+      return "ran out of its " + std::to_string(limits.cpuSeconds) + " s of CPU time";
+    return std::string("ended by signal ") + strsignal(signal);
+  }
+  if (WEXITSTATUS(status) == kFailed) return "its checks failed";
+  return "it threw (out of memory at " + std::to_string(limits.memoryMb) + " MB?) or exited " +
+         std::to_string(WEXITSTATUS(status));
+}
+
+}  // namespace
+
+ChildOutcome RunBounded(const ChildLimits& limits, const std::function<bool()>& body) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t child = fork();
+  if (child < 0) return {false, std::string("fork failed: ") + std::strerror(errno)};
+  if (child == 0) runChild(limits, body);
+
+  int status = 0;
+  struct rusage usage {};
+  pid_t done;
+  while ((done = wait4(child, &status, 0, &usage)) < 0 && errno == EINTR) {
+  }
+  if (done != child) return {false, "lost the child"};
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != kPassed) return {false, describe(status, limits)};
+  const long peakMb = usage.ru_maxrss / 1024;  // kilobytes on Linux
+  if (peakMb > static_cast<long>(limits.memoryMb))
+    return {false, "peak resident size " + std::to_string(peakMb) + " MB, over its " +
+                       std::to_string(limits.memoryMb) + " MB"};
+  return {true, {}};
 }
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,15 +19,44 @@
 
 #include "ChildProgram.h"
 #include "platform/Environment.h"
-#include "support/BoundedChild.h"
 #include "support/TempProgramFolder.h"
 
 namespace viewer_test {
 namespace {
 
-using testing_support::ChildCost;
-using testing_support::kAddressSanitizer;
 using testing_support::TempProgramFolder;
+
+// The sanitizer build's program takes several times the memory of a plain one.
+constexpr bool kAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#else
+    false;
+#endif
+
+// What vyx-bounded-run tells of a run: "exited status peak_kb cpu_ms".
+struct ChildCost {
+  bool exited = false;    // by exit, not by a signal
+  int status = -1;        // the exit code, or the signal that ended it
+  int64_t peakRssKb = 0;  // the program's peak resident memory
+  int64_t cpuMs = 0;      // user and system time
+
+  bool succeeded() const { return exited && status == 0; }
+  std::string describe() const {
+    std::ostringstream out;
+    out << (exited ? "exit " : "signal ") << status << ", peak " << peakRssKb / 1024 << " MB, "
+        << cpuMs << " ms of processor time";
+    return out.str();
+  }
+};
+
+ChildCost readCost(const std::string& file) {
+  ChildCost cost;
+  std::ifstream in(file);
+  int exited = 0;
+  if (in >> exited >> cost.status >> cost.peakRssKb >> cost.cpuMs) cost.exited = exited != 0;
+  return cost;
+}
 
 // Every key of settings.ini read as a number or a flag, by section; remote.ini's RemoteDelay.
 const char* const kCommonKeys[] = {
@@ -150,7 +180,7 @@ ChildCost start(const StartFiles& files, bool& shotTaken, std::string& errors) {
   // A guard against a program that never ends, not a measurement.
   if (!runner.waitForFinished(600000)) return cost;
   errors = runner.readAllStandardError().toStdString();
-  testing_support::ReadChildCost(result, cost);
+  cost = readCost(result);
   shotTaken = !QImage(QString::fromStdString(folder.file("shot.png"))).isNull();
   return cost;
 }
