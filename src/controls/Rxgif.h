@@ -1,14 +1,15 @@
-// TGIFImage: the picture class of GIF files, version 87a and 89a, with any number of frames,
-// each handed out as a TBitmap. It is registered with TPicture for ".gif" and for the clipboard
-// format "GIF Image". Reading tolerates damaged data (GIFLoadCorrupted) and never reads outside
-// the bytes it is given; a frame of more pixels than a bitmap may hold (gui::kMaxBitmapPixels) is
-// refused with EInvalidGraphic "Invalid image size".
+// TGIFImage: the picture class of GIF files, version 87a and 89a, with up to kMaxGIFFrames
+// frames, each handed out as a TBitmap. It is registered with TPicture for ".gif" and for the
+// clipboard format "GIF Image". Reading tolerates damaged data (GIFLoadCorrupted) and never reads
+// outside the bytes it is given; a frame of more pixels than a bitmap may hold
+// (gui::kMaxBitmapPixels) is refused with EInvalidGraphic "Invalid image size".
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/RxgifFrame.h"
@@ -20,6 +21,15 @@ class TAnimatedCursorImage;
 }
 
 namespace rxgif {
+
+// What a file may hold: past these a load fails with EInvalidGraphic, so that reading costs
+// time and memory in proportion to the file. Plain-text and application extensions are passed
+// over and count against nothing.
+// Image blocks, those left out for having no pixels included.
+inline constexpr int kMaxGIFFrames = 10000;
+// Graphic control and comment extensions, kept with their frame or as the comment; each counts
+// as it is read, also when a plain-text extension drops it afterwards.
+inline constexpr int kMaxGIFExtensions = 4 * kMaxGIFFrames;
 
 // Damaged data (cut sub-blocks, a bad minimum code size, codes beyond the table) is tolerated:
 // the frame is marked corrupted and shows what was decoded.
@@ -143,8 +153,12 @@ public:
 private:
   friend class TGIFFrame;
 
-  uint8_t readExtensions(TGIFReader& reader, uint8_t introducer, TExtensionList& pending);
-  void readApplication(const TExtension& extension);
+  // `kept` counts the extensions kept so far, against kMaxGIFExtensions.
+  uint8_t readExtensions(TGIFReader& reader, uint8_t introducer, TExtensionList& pending,
+                         int& kept);
+  std::unique_ptr<TExtension> readKeptExtension(TGIFReader& reader, TExtensionType type,
+                                                int& kept);
+  void readApplication(const uint8_t* fixed, std::string_view block);
   void readFrames(TGIFReader& reader);
   void keepComments(TExtensionList& pending);
   void writeScreen(std::vector<uint8_t>& out);

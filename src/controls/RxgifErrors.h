@@ -14,4 +14,9 @@ inline constexpr const char* kSChangeGIFSize = "";     // the size of a GIF cann
 inline constexpr const char* kSBitmapDepth = "";       // a bitmap of a depth GIF cannot take
 inline constexpr const char* kSNoGIFData = "";         // nothing to write or grey
 
+// The bounds of Rxgif.h, the program's own texts.
+inline constexpr const char* kSTooManyFrames = "The GIF image has more than %d frames";
+inline constexpr const char* kSTooManyExtensions =
+    "The GIF image has more than %d graphic control and comment blocks";
+
 }  // namespace rxgif::texts

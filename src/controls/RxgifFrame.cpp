@@ -154,7 +154,7 @@ TExtension* TGIFFrame::FindComment(bool create) {
   if (!create) return nullptr;
   auto comment = std::make_unique<TExtension>();
   comment->Type = etComment;
-  comment->Data = std::make_unique<gui::TStringList>();
+  comment->Data = std::make_unique<TGIFLines>();
   extensions_.push_back(std::move(comment));
   return extensions_.back().get();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "controls/Rxgif.h"
 #include "controls/RxgifErrors.h"
@@ -44,13 +45,31 @@ void readColorTable(TGIFReader& reader, TGIFBits bits, TGIFColorTable& table) {
 }
 
 // Data sub-blocks, one line each, up to a size 0 or the end of the data.
-void readDataLines(TGIFReader& reader, gui::TStrings& lines) {
+void readDataLines(TGIFReader& reader, TGIFLines& lines) {
   while (!reader.AtEnd()) {
     uint8_t count = reader.Byte();
     if (count == 0) break;
-    const uint8_t* bytes = reader.Take(count);
-    lines.Add(std::string(reinterpret_cast<const char*>(bytes), count));
+    lines.Append(reader.Take(count), count);
   }
+}
+
+// Data sub-blocks of an extension that is not kept, passed over.
+void skipDataBlocks(TGIFReader& reader) {
+  while (!reader.AtEnd()) {
+    uint8_t count = reader.Byte();
+    if (count == 0) break;
+    reader.Take(count);
+  }
+}
+
+// The first data sub-block (empty when there is none), the others passed over.
+std::string_view firstDataBlock(TGIFReader& reader) {
+  if (reader.AtEnd()) return {};
+  uint8_t count = reader.Byte();
+  if (count == 0) return {};
+  std::string_view block(reinterpret_cast<const char*>(reader.Take(count)), count);
+  skipDataBlocks(reader);
+  return block;
 }
 
 }  // namespace
@@ -97,10 +116,15 @@ void TGIFImage::readFrames(TGIFReader& reader) {
     }
   }
   uint8_t introducer = reader.NextIntroducer(0);
+  int keptExtensions = 0, images = 0;
   while (introducer != 0 && introducer != kTrailer && !reader.AtEnd()) {
     TExtensionList pending;
-    introducer = readExtensions(reader, introducer, pending);
+    introducer = readExtensions(reader, introducer, pending, keptExtensions);
     if (introducer == kImageIntroducer) {
+      // Image blocks of no pixels, which are left out, count too: each costs a frame's work.
+      if (++images > kMaxGIFFrames) {
+        throw gui::EInvalidGraphic(gui::FormatText(texts::kSTooManyFrames, kMaxGIFFrames));
+      }
       auto frame = std::make_unique<TGIFFrame>(this);
       if (data_->ColorMap.Count > 0) frame->image_->BitsPerPixel = data_->BitsPerPixel;
       frame->LoadFromStream(reader, std::move(pending));
@@ -125,47 +149,61 @@ void TGIFImage::keepComments(TExtensionList& pending) {
   for (const auto& extension : pending) {
     if (extension->Type != etComment) continue;
     if (data_->Comment.Count() > 0) data_->Comment.Add("\r\n\r\n");
-    data_->Comment.AddStrings(*extension->Data);
+    data_->Comment.AppendLines(*extension->Data);
   }
   pending.clear();
 }
 
+// Graphic control and comment extensions are kept for the frame that follows them (or for the
+// image's comment); plain-text and application extensions are only passed over.
 uint8_t TGIFImage::readExtensions(TGIFReader& reader, uint8_t introducer,
-                                  TExtensionList& pending) {
+                                  TExtensionList& pending, int& kept) {
   while (introducer == kExtensionIntroducer) {
     uint8_t label = reader.Byte();
-    auto extension = std::make_unique<TExtension>();
-    size_t fixedBytes = 0;
     switch (label) {
-      case 0xF9: extension->Type = etGraphic; fixedBytes = 6; break;
-      case 0xFE: extension->Type = etComment; break;
-      case 0x01: extension->Type = etPlainText; fixedBytes = 13; break;
-      case 0xFF: extension->Type = etApplication; fixedBytes = 12; break;
+      case 0xF9: pending.push_back(readKeptExtension(reader, etGraphic, kept)); break;
+      case 0xFE: pending.push_back(readKeptExtension(reader, etComment, kept)); break;
+      case 0x01:
+        // A plain-text extension drops whatever was pending before it.
+        reader.Take(13);
+        skipDataBlocks(reader);
+        pending.clear();
+        break;
+      case 0xFF: {
+        const uint8_t* fixed = reader.Take(12);
+        readApplication(fixed, firstDataBlock(reader));
+        break;
+      }
       default: throw gui::EInvalidGraphicOperation(texts::kSBadExtensionLabel);
-    }
-    reader.Read(extension->Fixed.data(), fixedBytes);
-    if (extension->Type != etGraphic) {
-      extension->Data = std::make_unique<gui::TStringList>();
-      readDataLines(reader, *extension->Data);
-    }
-    switch (extension->Type) {
-      case etPlainText: pending.clear(); break;
-      case etApplication: readApplication(*extension); break;
-      default: pending.push_back(std::move(extension));
     }
     introducer = reader.NextIntroducer(kTrailer);
   }
   return introducer;
 }
 
+std::unique_ptr<TExtension> TGIFImage::readKeptExtension(TGIFReader& reader,
+                                                         TExtensionType type, int& kept) {
+  if (++kept > kMaxGIFExtensions) {
+    throw gui::EInvalidGraphic(gui::FormatText(texts::kSTooManyExtensions, kMaxGIFExtensions));
+  }
+  auto extension = std::make_unique<TExtension>();
+  extension->Type = type;
+  if (type == etGraphic) {
+    reader.Read(extension->Fixed.data(), 6);
+  } else {
+    extension->Data = std::make_unique<TGIFLines>();
+    readDataLines(reader, *extension->Data);
+  }
+  return extension;
+}
+
 // A loop extension: identifier "NETSCAPE2.0" or "ANIMEXTS1.0" in a block of exactly 11 bytes,
-// and a first sub-block 1, count (little-endian).
-void TGIFImage::readApplication(const TExtension& extension) {
-  const uint8_t* id = extension.Fixed.data() + 1;
-  if (extension.Fixed[0] != 11) return;
+// and a first sub-block 1, count (little-endian). `fixed` is the block size byte, the
+// identifier and the authentication code.
+void TGIFImage::readApplication(const uint8_t* fixed, std::string_view block) {
+  const uint8_t* id = fixed + 1;
+  if (fixed[0] != 11) return;
   if (std::memcmp(id, kLoopExtNS, 11) != 0 && std::memcmp(id, kLoopExtAN, 11) != 0) return;
-  if (extension.Data->Count() < 1) return;
-  std::string block = extension.Data->Get(0);
   if (block.size() < 3 || uint8_t(block[0]) != 1) return;
   looping_ = true;
   uint16_t count = uint16_t(uint8_t(block[1]) | uint8_t(block[2]) << 8);

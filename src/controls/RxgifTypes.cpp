@@ -7,7 +7,7 @@ void TExtension::Assign(const TExtension& source) {
   Type = source.Type;
   Fixed = source.Fixed;
   if (source.Data) {
-    if (!Data) Data = std::make_unique<gui::TStringList>();
+    if (!Data) Data = std::make_unique<TGIFLines>();
     Data->Assign(*source.Data);
   }
 }

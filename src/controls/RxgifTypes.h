@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "controls/RxgifLines.h"
 #include "gui/Colors.h"
 #include "gui/Streams.h"
-#include "gui/Strings.h"
 
 namespace rxgif {
 
@@ -56,7 +56,7 @@ inline constexpr const char* kLoopExtAN = "ANIMEXTS1.0";
 
 // The data of a whole image, shared by the pictures assigned from one another.
 struct TGIFData {
-  gui::TStringList Comment;
+  TGIFLines Comment;
   uint8_t AspectRatio = 0;
   TGIFBits BitsPerPixel = 1;
   TGIFBits ColorResBits = 1;
@@ -88,7 +88,7 @@ class TExtension {
 public:
   TExtensionType Type = etGraphic;
   // One line per data sub-block; null for a graphic control extension.
-  std::unique_ptr<gui::TStringList> Data;
+  std::unique_ptr<TGIFLines> Data;
   std::array<uint8_t, 13> Fixed{};
 
   void Assign(const TExtension& source);

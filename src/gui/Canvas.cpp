@@ -141,7 +141,7 @@ void TCanvas::ExcludeClipRect(const TRect& r) {
 }
 
 void TCanvas::SelectClipRegion(const QRegion* deviceRegion) {
-  if (deviceRegion) clip_ = *deviceRegion;
+  if (deviceRegion) clip_ = deviceRegion->translated(-deviceOffset_);
   else clip_.reset();
 }
 
@@ -165,8 +165,15 @@ void TCanvas::RestoreDC(int saved) {
   saved_.resize(level - 1);
 }
 
+void TCanvas::SetImage(QImage* image, QPoint deviceOffset) {
+  image_ = image;
+  origin_ += deviceOffset_ - deviceOffset;
+  if (clip_) clip_->translate(deviceOffset_ - deviceOffset);
+  deviceOffset_ = deviceOffset;
+}
+
 void TCanvas::ResetDeviceState() {
-  origin_ = QPoint();
+  origin_ = -deviceOffset_;
   clip_.reset();
   saved_.clear();
   syncedFontColor_.reset();
@@ -313,7 +320,9 @@ void TCanvas::DrawFocusRect(const TRect& r) {
   CanvasRaster raster(*this);
   TRect hole{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
   raster.forEach(raster.toDevice(r), [&](int x, int y) {
-    if ((x + y) % 2 == 0 && !PtInRect(hole, {x - origin_.x(), y - origin_.y()})) {
+    // Every other pixel of the device, wherever the image starts.
+    if ((x + y + deviceOffset_.x() + deviceOffset_.y()) % 2 == 0 &&
+        !PtInRect(hole, {x - origin_.x(), y - origin_.y()})) {
       raster.put(x, y, ~raster.get(x, y) & 0xFFFFFF);
     }
   });

@@ -83,8 +83,13 @@ public:
   TCanvas& operator=(const TCanvas&) = delete;
 
   // The pixels drawn on: a 32-bit image, or none (measuring still works, drawing does nothing).
-  void SetImage(QImage* image) { image_ = image; }
+  void SetImage(QImage* image) { SetImage(image, QPoint()); }
+  // An image that holds only part of the device, from device point `deviceOffset` on (a control
+  // paints only the part of it that can be seen). Origins, clips and brush patterns stay in
+  // device coordinates; what falls outside the image is not drawn.
+  void SetImage(QImage* image, QPoint deviceOffset);
   QImage* Image() const { return image_; }
+  QPoint DeviceOffset() const { return deviceOffset_; }
   // A monochrome target keeps only black and white: colours are mapped to the nearer one.
   void SetMonochrome(bool monochrome) { monochrome_ = monochrome; }
   bool Monochrome() const { return monochrome_; }
@@ -160,8 +165,10 @@ public:
   void SetBkMode(TBkMode mode);
 
   // Logical (0, 0) lies at device point Origin().
-  TPoint Origin() const { return {origin_.x(), origin_.y()}; }
-  void SetOrigin(TPoint device) { origin_ = QPoint(device.X, device.Y); }
+  TPoint Origin() const {
+    return {origin_.x() + deviceOffset_.x(), origin_.y() + deviceOffset_.y()};
+  }
+  void SetOrigin(TPoint device) { origin_ = QPoint(device.X, device.Y) - deviceOffset_; }
   // Bounds of the drawable area in logical coordinates (the clip or the whole image).
   TRect ClipRect() const;
   void IntersectClipRect(const TRect& r);
@@ -187,10 +194,11 @@ private:
   void drawTextLine(int x, int y, const QString& text, int underline, bool opaque);
 
   QImage* image_ = nullptr;
+  QPoint deviceOffset_;  // the device point of the image's top-left pixel
   bool monochrome_ = false;
   TPoint penPos_;
-  QPoint origin_;
-  std::optional<QRegion> clip_;
+  QPoint origin_;  // where logical (0, 0) lies in the image
+  std::optional<QRegion> clip_;  // in the image's pixels
 
   // Device-context state and the objects it was last derived from.
   mutable TColor textColor_ = clBlack;

@@ -104,7 +104,7 @@ TColor FromPixel(uint32_t pixel) {
 
 CanvasRaster::CanvasRaster(const TCanvas& canvas)
     : canvas_(canvas), image_(canvas.image_), origin_(canvas.origin_),
-      monochrome_(canvas.monochrome_) {
+      deviceOffset_(canvas.deviceOffset_), monochrome_(canvas.monochrome_) {
   if (!image_ || image_->isNull()) {
     image_ = nullptr;
     return;
@@ -148,7 +148,7 @@ uint32_t CanvasRaster::map(TColor color) const {
 
 bool CanvasRaster::brushAt(int x, int y, uint32_t& pixel) const {
   const BrushPattern& pattern = brushPattern();
-  int i = pattern.index(x, y);
+  int i = pattern.index(x + deviceOffset_.x(), y + deviceOffset_.y());
   pixel = pattern.pixels[size_t(i)];
   return pattern.drawn[size_t(i)];
 }
@@ -175,9 +175,9 @@ const CanvasRaster::BrushPattern& CanvasRaster::brushPattern() const {
 
 CanvasRaster::BrushCursor CanvasRaster::brushFrom(int x, int y) const {
   const BrushPattern& pattern = brushPattern();
-  size_t row = size_t(BrushPattern::wrap(y, pattern.height) * pattern.width);
+  size_t row = size_t(BrushPattern::wrap(y + deviceOffset_.y(), pattern.height) * pattern.width);
   return BrushCursor(&pattern.pixels[row], &pattern.drawn[row], pattern.width,
-                     BrushPattern::wrap(x, pattern.width));
+                     BrushPattern::wrap(x + deviceOffset_.x(), pattern.width));
 }
 
 void CanvasRaster::fillBrush(const QRect& r) {
@@ -195,8 +195,9 @@ void CanvasRaster::fillBrush(const QRect& r) {
         continue;
       }
       // One row of the pattern serves the whole row of the part.
-      size_t row = size_t(BrushPattern::wrap(y, pattern.height) * pattern.width);
-      int column = BrushPattern::wrap(part.left(), pattern.width);
+      size_t row =
+          size_t(BrushPattern::wrap(y + deviceOffset_.y(), pattern.height) * pattern.width);
+      int column = BrushPattern::wrap(part.left() + deviceOffset_.x(), pattern.width);
       for (int x = part.left(); x <= part.right(); ++x) {
         if (pattern.drawn[row + size_t(column)]) line[x] = pixels[row + size_t(column)];
         if (++column == pattern.width) column = 0;

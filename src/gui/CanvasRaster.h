@@ -126,6 +126,7 @@ private:
   const TCanvas& canvas_;
   QImage* image_;
   QPoint origin_;
+  QPoint deviceOffset_;  // brush patterns repeat from the device's (0, 0), not the image's
   std::vector<QRect> rects_;
   bool monochrome_;
   mutable std::optional<BrushPattern> brush_;

@@ -168,39 +168,49 @@ void TControl::UpdateAccelerator(const std::string& caption, bool enabled) {
   accelerator_->setKey(QKeySequence(QStringLiteral("Alt+") + key));
 }
 
-void TControl::paintInto(QImage& buffer) {
+void TControl::paintInto(QImage& buffer, QPoint offset) {
   EraseBackground(buffer);
   QImage* previous = canvas_.Image();
-  canvas_.SetImage(&buffer);
+  const QPoint previousOffset = canvas_.DeviceOffset();
+  canvas_.SetImage(&buffer, offset);
   canvas_.ResetDeviceState();
   try {
     Paint();
   } catch (...) {
-    canvas_.SetImage(previous);
+    canvas_.SetImage(previous, previousOffset);
     throw;
   }
-  canvas_.SetImage(previous);
+  canvas_.SetImage(previous, previousOffset);
 }
 
-void TControl::paintEvent(QPaintEvent*) {
-  if (buffer_.size() != size()) {
-    buffer_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+// Qt asks for the part of the control that can be seen (its parents cut it), so the buffer is
+// never larger than that, whatever size the control has.
+void TControl::paintEvent(QPaintEvent* event) {
+  const QRect area = event->rect() & rect();
+  if (area.isEmpty()) return;
+  if (buffer_.size() != area.size()) {
+    buffer_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
     buffer_.fill(0);
   }
-  paintInto(buffer_);
+  paintInto(buffer_, area.topLeft());
   QPainter painter(this);
   painter.setCompositionMode(OpaqueBuffer() ? QPainter::CompositionMode_Source
                                             : QPainter::CompositionMode_SourceOver);
-  painter.drawImage(0, 0, buffer_);
+  painter.drawImage(area.topLeft(), buffer_);
 }
 
+// Only the part that lands on the target's image is painted.
 void TControl::PaintTo(TCanvas& canvas, int x, int y) {
   if (!canvas.Image() || width() <= 0 || height() <= 0) return;
-  QImage copy(size(), QImage::Format_ARGB32_Premultiplied);
+  const TPoint origin = canvas.Origin();
+  const QPoint at = QPoint(x + origin.X, y + origin.Y) - canvas.DeviceOffset();
+  const QRect area = QRect(at, size()) & canvas.Image()->rect();
+  if (area.isEmpty()) return;
+  QImage copy(area.size(), QImage::Format_ARGB32_Premultiplied);
   copy.fill(0);
   controlState_ |= csPaintCopy;
   try {
-    paintInto(copy);
+    paintInto(copy, area.topLeft() - at);
   } catch (...) {
     controlState_ &= ~csPaintCopy;
     throw;
@@ -208,13 +218,13 @@ void TControl::PaintTo(TCanvas& canvas, int x, int y) {
   controlState_ &= ~csPaintCopy;
   QPainter painter(canvas.Image());
   canvas.preparePainter(painter);
-  painter.drawImage(x, y, copy);
+  painter.drawImage(area.topLeft() - at + QPoint(x, y), copy);
 }
 
 QImage TControl::Snapshot() {
   QImage image(size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(0);
-  paintInto(image);
+  paintInto(image, QPoint());
   return image;
 }
 

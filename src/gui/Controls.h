@@ -157,7 +157,8 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
-  void paintInto(QImage& buffer);
+  // Paint into `buffer`, which holds the control's pixels from `offset` on.
+  void paintInto(QImage& buffer, QPoint offset);
 
   TCanvas canvas_;
   QImage buffer_;

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "controls/Rxcombos.h"
 #include "core/Settings.h"
@@ -122,7 +124,8 @@ void TForm7::drawPreview(QLabel* target, int height, int, const QString& text) {
   QPixmap picture(target->size());
   picture.fill(QColor::fromRgb(kPreviewBackground));
   QFont font(FromSetting(Settings.OSDFontFace));
-  const int pixels = std::clamp(height < 0 ? -height : height, 0, kLargestPreviewPixels);
+  const int pixels =
+      int(std::clamp<int64_t>(std::abs(int64_t(height)), 0, kLargestPreviewPixels));
   if (pixels > 0) font.setPixelSize(pixels);
   font.setWeight(QFont::Weight(std::clamp(Settings.OSDFontWeight == 0 ? 400 : Settings.OSDFontWeight, 100, 900)));
   font.setItalic(Settings.OSDFontItalic);

@@ -23,7 +23,8 @@ bool readable(const std::string& path) {
   return file.is_open();
 }
 
-int windowExtent(int64_t value) { return int(std::clamp<int64_t>(value, 0, QWIDGETSIZE_MAX)); }
+// The panel is no larger than the screens can show, whatever its background's place and size.
+int windowExtent(int64_t value, int screen) { return int(std::clamp<int64_t>(value, 0, screen)); }
 
 }  // namespace
 
@@ -47,8 +48,9 @@ void FinishSkin() {
   if (!Form1) return;
   TForm1& panel = *Form1;
   const gui::TImage& background = *panel.Image2;
-  panel.resize(windowExtent(int64_t(background.Left()) + background.Width() - 2),
-               windowExtent(int64_t(background.Top()) + background.Height()));
+  const QSize screen = skin::ScreenBounds();
+  panel.resize(windowExtent(int64_t(background.Left()) + background.Width() - 2, screen.width()),
+               windowExtent(int64_t(background.Top()) + background.Height(), screen.height()));
   panel.RefreshOptionGlyphs();
   panel.Image3->Picture().Assign(panel.Image9->Picture());
   panel.Image4->Picture().Assign(panel.Image10->Picture());

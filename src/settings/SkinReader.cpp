@@ -1,7 +1,9 @@
 #include "settings/SkinReader.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
@@ -24,14 +26,12 @@ namespace skin {
 
 namespace {
 
-// X11 takes window coordinates and sizes as 16-bit numbers; a control past them could not be
-// placed anyway, and Qt's rectangles would overflow near the integer limits.
+// X11 takes window coordinates and sizes as 16-bit numbers: without a screen to measure, a
+// control past them could not be placed anyway.
 constexpr int kCoordinateLimit = 32767;
 // Text taller than this many pixels is no panel text; it would only make the painting slow.
 constexpr int kFontPixelLimit = 1000;
 
-int coordinate(int value) { return std::clamp(value, -kCoordinateLimit, kCoordinateLimit); }
-int extent(int value) { return std::clamp(value, 0, kCoordinateLimit); }
 
 // Every failure of a load (missing file, unreadable data, a picture that cannot be assigned) is
 // swallowed: the skin's other keys still apply.
@@ -49,8 +49,16 @@ void guarded(const std::string& path, Load&& load) {
 
 }  // namespace
 
+QSize ScreenBounds() {
+  const QSize largest(kCoordinateLimit, kCoordinateLimit);
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return largest;
+  QRect desktop;
+  for (const QScreen* screen : QGuiApplication::screens()) desktop |= screen->geometry();
+  return desktop.isEmpty() ? largest : desktop.size().boundedTo(largest);
+}
+
 Reader::Reader(std::string folder, std::string ini)
-    : folder_(std::move(folder)), ini_(std::move(ini)) {}
+    : folder_(std::move(folder)), ini_(std::move(ini)), screen_(ScreenBounds()) {}
 
 std::string Reader::Text(const char* section, const char* key, const char* def) const {
   return platform::GetProfileString(ini_, section, key, def);
@@ -81,10 +89,13 @@ std::string Reader::ImagePath(const char* section, const char* key) const {
 
 void Reader::Position(const char* section, QWidget* target,
                       const PositionDefaults& defaults) const {
-  const int top = coordinate(Integer(section, "Top", defaults.top));
-  const int left = coordinate(Integer(section, "Left", defaults.left));
-  const int width = extent(Integer(section, "Width", defaults.width));
-  const int height = extent(Integer(section, "Height", defaults.height));
+  // A control is at most as large as the screen and lies within a screen's size of the
+  // panel's corner, however large a skin makes it: what it paints costs no more than a screen.
+  const int w = screen_.width(), h = screen_.height();
+  const int top = std::clamp(Integer(section, "Top", defaults.top), -h, h);
+  const int left = std::clamp(Integer(section, "Left", defaults.left), -w, w);
+  const int width = std::clamp(Integer(section, "Width", defaults.width), 0, w);
+  const int height = std::clamp(Integer(section, "Height", defaults.height), 0, h);
   if (auto* control = dynamic_cast<gui::TControl*>(target))
     control->SetBounds(left, top, width, height);
   else

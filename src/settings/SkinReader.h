@@ -1,8 +1,11 @@
 // Reads one skin.ini value at a time, converts it by its kind and applies it to a panel control:
 // positions, fonts, pictures, glyphs and slider bitmaps. Numbers follow the integer rule and
-// saturate; an ordinal outside its enumeration is ignored; a picture that does not load leaves
-// its target empty and loading goes on.
+// saturate; sizes and places are bounded by the desktop (a width or height by its width or
+// height, a left or top by the same either side of 0); an ordinal outside its enumeration is
+// ignored; a picture that does not load leaves its target empty and loading goes on.
 #pragma once
+
+#include <QSize>
 
 #include <optional>
 #include <string>
@@ -48,6 +51,10 @@ struct PositionDefaults {
 inline constexpr PositionDefaults kNoPosition{"", "", "", ""};
 inline constexpr PositionDefaults kZeroPosition{"0", "0", "0", "0"};
 
+// What the screens can show: the size of the desktop across all of them, at most X11's 32767
+// pixels (which also stands for it without a screen).
+QSize ScreenBounds();
+
 class Reader {
 public:
   // `folder`: the skin folder with a trailing '/'; `ini`: its skin.ini.
@@ -63,7 +70,7 @@ public:
   // The skin folder followed by the value, looked up in any letter case.
   std::string ImagePath(const char* section, const char* key) const;
 
-  // "Top", "Left", "Width", "Height", applied in that order.
+  // "Top", "Left", "Width", "Height", applied in that order, each within the desktop's size.
   void Position(const char* section, QWidget* target,
                 const PositionDefaults& defaults = kNoPosition) const;
   // "FontColor", "FontHeight", "FontName", "FontSize" applied to `font` in that order.
@@ -83,6 +90,7 @@ public:
 private:
   std::string folder_;
   std::string ini_;
+  QSize screen_;  // the desktop's size, or X11's largest without a screen
 };
 
 }  // namespace skin

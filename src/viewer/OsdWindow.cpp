@@ -49,12 +49,16 @@ QColor colorOf(unsigned bgr) {
 }  // namespace
 
 OsdFontSpec OsdFontFor(int tvWindowWidth) {
-  // Integer arithmetic: (Max - Min) x w / 640 truncated is the scale without rounding noise.
+  // 64-bit integers: (Max - Min) x w / 640 truncated is the scale without rounding noise, and no
+  // settings value can overflow it. The sizes are then bounded (OsdWindow.h).
   const int64_t range = int64_t(Settings.OSDFontHeightMax) - Settings.OSDFontHeightMin;
-  const int extra = int(range * tvWindowWidth / 640);
+  const int64_t extra = range * tvWindowWidth / 640;
+  auto bounded = [](int64_t pixels) {
+    return int(std::clamp<int64_t>(pixels, -kOsdFontPixelLimit, kOsdFontPixelLimit));
+  };
   OsdFontSpec wanted;
-  wanted.height = Settings.OSDFontHeightMin + extra;
-  wanted.width = Settings.OSDFontWidthMin + extra;
+  wanted.height = bounded(Settings.OSDFontHeightMin + extra);
+  wanted.width = bounded(Settings.OSDFontWidthMin + extra);
   wanted.weight = Settings.OSDFontWeight;
   wanted.italic = Settings.OSDFontItalic != 0;
   wanted.underline = Settings.OSDFontUnderline != 0;

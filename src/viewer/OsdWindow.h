@@ -36,8 +36,13 @@ constexpr int kOsdTextHeight = 100;
 // The overlay's colour key: pixels of this colour show the picture.
 constexpr unsigned kOsdKeyColor = 0xFF00FF;
 
+// Font heights and widths beyond this many pixels either way are taken as the limit: the text
+// is drawn into 200 x 100 pixels, and a larger font only costs time.
+constexpr int kOsdFontPixelLimit = 1000;
+
 // From the OSD settings: height OSDFontHeightMin + extra and width OSDFontWidthMin + extra, where
-// extra grows from 0 at width 0 by (OSDFontHeightMax - OSDFontHeightMin) per 640 pixels.
+// extra grows from 0 at width 0 by (OSDFontHeightMax - OSDFontHeightMin) per 640 pixels; each
+// within kOsdFontPixelLimit.
 OsdFontSpec OsdFontFor(int tvWindowWidth);
 QFont OsdQFont(const OsdFontSpec& wanted);
 

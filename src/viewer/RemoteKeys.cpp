@@ -1,7 +1,11 @@
 // remote.ini's two sections and the code translation.
 #include "viewer/RemoteKeys.h"
 
+#include <cctype>
+#include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/CBT848.h"
 #include "core/ProfileValues.h"
@@ -59,16 +63,40 @@ void LoadRemoteParams() {
   Settings.RemoteDelay = static_cast<uint32_t>(decimal("RemoteDelay", "500"));
 }
 
+// A code the receiver can deliver: hexadecimal digits (the "0x" optional) of a number from 1 to
+// FFFF. None when the text holds no digits or a number the receiver never reads.
+std::optional<uint16_t> KeyCodeOf(std::string_view text) {
+  size_t at = text.find_first_not_of(" \t");
+  if (at == std::string_view::npos) return std::nullopt;
+  if (text.substr(at, 2) == "0x" || text.substr(at, 2) == "0X") at += 2;
+  if (at >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[at])))
+    return std::nullopt;
+  const uint32_t code = pv::ParseHex(text);
+  if (code == 0 || code > 0xFFFF) return std::nullopt;
+  return static_cast<uint16_t>(code);
+}
+
+// A key without a usable code keeps the receiver's idle reading, which never acts (below); the
+// user is told once for each such row, since the key would otherwise seem dead for no reason.
 void LoadRemoteKeyCodes() {
   platform::ProfileReadBatch oneVersion;
   const std::string file = remoteFile();
   for (int i = 0; i < kRemoteKeys; ++i) {
-    const std::string text = read(file, "KeyCodesTV", kRemoteKeyNames[i].key, "0xFF");
-    RemoteKeyTable[i] = static_cast<uint16_t>(pv::ParseHex(text));
+    const char* key = kRemoteKeyNames[i].key;
+    const std::string text = read(file, "KeyCodesTV", key, "0xFF");
+    const std::optional<uint16_t> code = KeyCodeOf(text);
+    RemoteKeyTable[i] = code.value_or(kRemoteIdleCode);
+    if (!code && kRemoteKeyNames[i].number != kRemoteNone) {
+      std::fprintf(stderr,
+                   "vyx: remote.ini [KeyCodesTV] %s=%s is no key code (1 to FFFF; 0 is what the "
+                   "receiver reads while no key is pressed): that key does nothing\n",
+                   key, text.c_str());
+    }
   }
 }
 
 uint8_t TranslateRemoteCode(uint16_t code) {
+  if (code == kRemoteIdleCode) return kRemoteNone;
   for (int i = 0; i < kRemoteKeys; ++i)
     if (RemoteKeyTable[i] == code) return kRemoteKeyNames[i].number;
   return kRemoteNone;

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // The keys of [KeyCodesTV], in the table's order.
 constexpr int kRemoteKeys = 29;
@@ -55,7 +57,15 @@ extern std::array<uint16_t, kRemoteKeys>& RemoteKeyTable;
 // Reads remote.ini's [Remote]: the receiver's decoding (NeedToReset, ShiftBT, ShiftResult,
 // Mask1, Mask2), MouseStep (over the settings.ini value) and RemoteDelay.
 void LoadRemoteParams();
-// Reads the 29 codes of [KeyCodesTV] into RemoteKeyTable.
+// What the receiver reads while no key is pressed.
+constexpr uint16_t kRemoteIdleCode = 0;
+
+// A [KeyCodesTV] value as a code: hexadecimal, 1 to FFFF; none for anything else (no digits, 0,
+// more than 16 bits), which could never be a pressed key.
+std::optional<uint16_t> KeyCodeOf(std::string_view text);
+// Reads the 29 codes of [KeyCodesTV] into RemoteKeyTable. A key without a code holds
+// kRemoteIdleCode and is reported on the standard error output.
 void LoadRemoteKeyCodes();
-// The key number of the first table entry equal to `code`; kRemoteNone when none is.
+// The key number of the first table entry equal to `code`; kRemoteNone when none is, and always
+// for the idle reading.
 uint8_t TranslateRemoteCode(uint16_t code);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "support/qt/WidgetInput.h"
 #include "gui/Controls.h"
@@ -262,4 +263,63 @@ TEST(CustomLabel, TransparencyAndTheAcceleratorKey) {
   delete edit;  // the label lets go of a destroyed focus control
   EXPECT_EQ(label.FocusControl(), nullptr);
   EXPECT_FALSE(label.DialogChar('n'));
+}
+
+namespace {
+
+// Draws something of every kind whose place depends on the device: a hatch, a dotted frame, a
+// solid box, a line and text.
+class Pattern : public TGraphicControl {
+public:
+  using TGraphicControl::TGraphicControl;
+
+protected:
+  void Paint() override {
+    TCanvas& c = Canvas();
+    c.Brush.Style = bsDiagCross;
+    c.Brush.Color = clRed;
+    c.FillRect(Rect(0, 0, Width(), Height()));
+    c.DrawFocusRect(Rect(60, 40, 121, 91));
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clBlue;
+    c.FillRect(Rect(70, 45, 75, 50));
+    c.Pen.Color = clLime;
+    c.MoveTo(0, 60);
+    c.LineTo(300, 61);
+    c.TextOut(65, 55, "Ag");
+  }
+};
+
+QImage over(const QImage& image, QColor background) {
+  QImage out(image.size(), QImage::Format_RGB32);
+  out.fill(background);
+  QPainter(&out).drawImage(0, 0, image);
+  return out;
+}
+
+}  // namespace
+
+// A control paints through a buffer no larger than the part of it that can be seen, whatever
+// size it has; what it draws lands where painting the whole control puts it.
+TEST(Controls, PaintingCostsWhatIsVisible) {
+  QWidget parent;
+  parent.resize(200, 100);
+  QPalette palette = parent.palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  parent.setPalette(palette);
+  parent.setAutoFillBackground(true);
+  Pattern partly(&parent);
+  partly.SetBounds(-57, -33, 300, 300);
+  const QImage shown = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_LE(partly.Canvas().Image()->width(), 200);
+  EXPECT_LE(partly.Canvas().Image()->height(), 100);
+  const QImage whole = over(partly.Snapshot(), Qt::white).copy(57, 33, 200, 100);
+  EXPECT_EQ(shown, whole);
+
+  // As large as a control can be: the buffer is the parent's size, not 4 GB.
+  Pattern huge(&parent);
+  huge.SetBounds(-5000, 20, 32767, 32767);
+  (void)parent.grab();
+  EXPECT_LE(huge.Canvas().Image()->width(), 200);
+  EXPECT_LE(huge.Canvas().Image()->height(), 80);
 }

@@ -14,6 +14,7 @@
 #include "gui/Image.h"
 #include "gui/JpegImage.h"
 #include "gui/UpDown.h"
+#include "settings/SkinReader.h"
 #include "viewer/SnapshotJpeg.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
@@ -195,9 +196,25 @@ TEST_F(SkinTest, CaptionColoursTakeBothFormsAndSizesSaturate) {
   EXPECT_EQ(SkinBeginColorUnactive, 0x00FF00);
   EXPECT_EQ(SkinEndColorUnactive, 0xFF0000);
   EXPECT_EQ(Form1->Gradient1->BeginColor(), 0xFF0000);
-  EXPECT_GE(Form1->Image2->Width(), 30000);
-  EXPECT_EQ(Form1->Image2->Left(), -32767);
+  // Within what the screens show, however large the number.
+  const QSize screen = skin::ScreenBounds();
+  EXPECT_EQ(Form1->Image2->Width(), screen.width());
+  EXPECT_EQ(Form1->Image2->Left(), -screen.width());
   EXPECT_EQ(Form1->Image2->Height(), 0);
+}
+
+// Places and sizes stay within what the screens show, and so does the panel sized from its
+// background: no control costs more to paint than a screen.
+TEST_F(SkinTest, PlacesAndSizesAreBoundedByTheScreen) {
+  writeSkin("Huge",
+            "[MainForm]\nLeft=30000\nWidth=40000\nHeight=40000\n"
+            "[LabelCnlName]\nTop=-99999\nWidth=32767\nHeight=32767\n");
+  apply("Huge");
+  const QSize screen = skin::ScreenBounds();
+  ASSERT_LT(screen.width(), 30000) << "a screen as large as the numbers tells nothing";
+  EXPECT_EQ(bounds(Form1->Image2), QRect(screen.width(), 0, screen.width(), screen.height()));
+  EXPECT_EQ(bounds(Form1->Label1), QRect(0, -screen.height(), screen.width(), screen.height()));
+  EXPECT_EQ(Form1->size(), screen);
 }
 
 TEST_F(SkinTest, NamesAreFoundInAnyLetterCaseAndTheSkinNameKeepsItsCase) {

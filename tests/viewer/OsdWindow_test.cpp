@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/CoreState.h"
 #include "core/Settings.h"
 #include "gui/CustomLabel.h"
@@ -41,6 +44,36 @@ TEST_F(OsdFontTest, WidthIsTheExtraAloneWithoutAMinimum) {
   EXPECT_EQ(OsdFontFor(46).width, 1);
   Settings.OSDFontWidthMin = 6;
   EXPECT_EQ(OsdFontFor(320).width, 13);
+}
+
+// Any settings values, the window widths of any screen: the font's sizes stay within the limit
+// and the font can be made; the scale itself is exact in between.
+TEST_F(OsdFontTest, ExtremeSettingsGiveBoundedSizes) {
+  constexpr int kMin = std::numeric_limits<int32_t>::min();
+  constexpr int kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    int heightMin, heightMax, widthMin;
+    int width;            // of the TV window
+    int height, fontWidth;  // expected
+  } cases[] = {
+      {14, kMax, kMax, 640, kOsdFontPixelLimit, kOsdFontPixelLimit},
+      {14, kMax, 0, 1, kOsdFontPixelLimit, kOsdFontPixelLimit},
+      {kMin, 28, 0, 0, -kOsdFontPixelLimit, 0},
+      {kMin, kMax, kMin, 32767, kOsdFontPixelLimit, kOsdFontPixelLimit},
+      {kMax, kMin, 0, 32767, -kOsdFontPixelLimit, -kOsdFontPixelLimit},
+      {-1, 0, -1, 640, 0, 0},
+      {0, 0, 0, 640, 0, 0},
+      {14, 28, 980, 640, 28, 994},
+  };
+  for (const Case& c : cases) {
+    Settings.OSDFontHeightMin = c.heightMin;
+    Settings.OSDFontHeightMax = c.heightMax;
+    Settings.OSDFontWidthMin = c.widthMin;
+    const OsdFontSpec wanted = OsdFontFor(c.width);
+    EXPECT_EQ(wanted.height, c.height) << c.heightMin << ".." << c.heightMax << " at " << c.width;
+    EXPECT_EQ(wanted.width, c.fontWidth) << c.heightMin << ".." << c.heightMax << " at " << c.width;
+    EXPECT_GT(OsdQFont(wanted).pixelSize(), 0);
+  }
 }
 
 TEST_F(OsdFontTest, FaceIsCutTo31Characters) {

@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <optional>
+#include <string>
+
 #include "RemoteFixture.h"
 #include "controls/Rxslider.h"
 #include "controls/Rxspin.h"
@@ -62,6 +65,44 @@ TEST_F(RemoteTest, RemoteIniGivesTheDecodingAndTheKeyTable) {
   LoadRemoteKeyCodes();
   EXPECT_EQ(TranslateRemoteCode(0x85), kRemoteChannelUp) << "CHNLUP comes first in the table";
   EXPECT_EQ(TranslateRemoteCode(0x86), kRemoteNone);
+}
+
+// A key code is hexadecimal, 1 to FFFF: what else a row holds can never be a pressed key.
+TEST_F(RemoteTest, KeyCodesAreHexadecimalFromOneToFFFF) {
+  const std::pair<const char*, std::optional<uint16_t>> cases[] = {
+      {"0x85", 0x85},   {"85", 0x85},      {" 0X1f", 0x1F},   {"FFFF", 0xFFFF},
+      {"0", {}},        {"0x0", {}},       {"", {}},          {"garbage", {}},
+      {"0xZZ", {}},     {"-1", {}},        {"0x10000", {}},   {"99999999999999999999", {}},
+  };
+  for (const auto& [text, code] : cases) EXPECT_EQ(KeyCodeOf(text), code) << "\"" << text << "\"";
+}
+
+// The receiver reads 0 while no key is pressed: a row of code 0, or of no code at all, is no
+// key. It never acts, however often the idle receiver is polled, and the start says so for the
+// row; the other keys work as ever.
+TEST_F(RemoteTest, ARowWithoutACodeIsNoKey) {
+  folder_.write("remote.ini",
+                "[Remote]\nShiftBT=0x10\nMask1=0xFF\nMask2=0x80\nShiftResult=0\n"
+                "RemoteDelay=300\n[KeyCodesTV]\nNUM7=0\nNUM8=garbage\nNUM9=0x10000\nPOWER=\n"
+                "CHNLUP=0x85\n");
+  testing::internal::CaptureStderr();
+  startWithChannels(9);
+  const std::string told = testing::internal::GetCapturedStderr();
+  for (const char* row : {"NUM7=0 ", "NUM8=garbage ", "NUM9=0x10000 ", "POWER= "})
+    EXPECT_NE(told.find(std::string("[KeyCodesTV] ") + row + "is no key code"), std::string::npos)
+        << row << "\n" << told;
+  EXPECT_EQ(told.find("CHNLUP"), std::string::npos);
+
+  const int channel = CurChannel;
+  for (int i = 0; i < 50; ++i) {
+    poll();  // POWER would quit: ProcessExited
+    waitMs(20);
+  }
+  EXPECT_EQ(CurChannel, channel) << "an idle receiver chose a channel";
+  sim::Card().pressRemote(0x85u << 16);
+  poll();
+  release();
+  EXPECT_EQ(CurChannel, channel + 1);
 }
 
 // Each key's action, one poll each, the repeat delay let pass in between.
