@@ -36,7 +36,7 @@
 #include "capture/FakeV4l2Device.h"
 #include "core/CMyMixer.h"
 #include "gui/VyxApplication.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "platform/capture/CaptureSourceV4l2.h"
 #include "sim/SimPicture.h"
 #include "viewer/Startup.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/CMyMixer.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "viewer/ProcessExit.h"
 #include "viewer/Startup.h"
 #include "viewer/Vyxu.h"

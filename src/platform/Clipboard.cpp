@@ -1,11 +1,11 @@
-#include "platform/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 
 #include <algorithm>
 #include <mutex>
 
-#include "platform/ClipboardQt.h"
-#include "platform/ClipboardSim.h"
-#include "platform/Environment.h"
+#include "platform/clipboard/ClipboardQt.h"
+#include "platform/clipboard/ClipboardSim.h"
+#include "platform/environment/Environment.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/ClipboardQt.h"
+#include "platform/clipboard/ClipboardQt.h"
 
 #include <QBuffer>
 #include <QClipboard>

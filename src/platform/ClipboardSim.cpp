@@ -1,4 +1,4 @@
-#include "platform/ClipboardSim.h"
+#include "platform/clipboard/ClipboardSim.h"
 
 namespace platform {
 

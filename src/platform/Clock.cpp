@@ -1,9 +1,9 @@
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 
 #include <chrono>
 #include <thread>
 
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 #include "sim/SimClock.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
-#include "platform/CompanionLink.h"
+#include "platform/companion/CompanionLink.h"
 
-#include "platform/CompanionLinkSim.h"
-#include "platform/CompanionLinkSocket.h"
-#include "platform/Environment.h"
+#include "platform/companion/CompanionLinkSim.h"
+#include "platform/companion/CompanionLinkSocket.h"
+#include "platform/environment/Environment.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/CompanionLinkSim.h"
+#include "platform/companion/CompanionLinkSim.h"
 
 #include "sim/SimSystem.h"
 

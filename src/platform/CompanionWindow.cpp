@@ -1,8 +1,8 @@
-#include "platform/CompanionWindow.h"
+#include "platform/companion/CompanionWindow.h"
 
-#include "platform/CompanionWindowSim.h"
-#include "platform/CompanionWindowSocket.h"
-#include "platform/Environment.h"
+#include "platform/companion/CompanionWindowSim.h"
+#include "platform/companion/CompanionWindowSocket.h"
+#include "platform/environment/Environment.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/CompanionWindowSim.h"
+#include "platform/companion/CompanionWindowSim.h"
 
 #include <QCoreApplication>
 #include <QObject>

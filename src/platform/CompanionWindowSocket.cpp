@@ -1,4 +1,4 @@
-#include "platform/CompanionWindowSocket.h"
+#include "platform/companion/CompanionWindowSocket.h"
 
 #include <QSocketNotifier>
 
@@ -13,7 +13,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/CompanionLinkSocket.h"
+#include "platform/companion/CompanionLinkSocket.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/CursorVisibility.h"
+#include "platform/cursor/CursorVisibility.h"
 
-#include "platform/CursorVisibilityQt.h"
-#include "platform/CursorVisibilitySim.h"
-#include "platform/Environment.h"
+#include "platform/cursor/CursorVisibilityQt.h"
+#include "platform/cursor/CursorVisibilitySim.h"
+#include "platform/environment/Environment.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/CursorVisibilitySim.h"
+#include "platform/cursor/CursorVisibilitySim.h"
 
 #include "sim/SimDesktop.h"
 

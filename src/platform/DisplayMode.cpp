@@ -1,4 +1,4 @@
-#include "platform/DisplayMode.h"
+#include "platform/displaymode/DisplayMode.h"
 
 #include <unistd.h>
 
@@ -6,10 +6,10 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "platform/DisplayModeSim.h"
-#include "platform/DisplayModeXrandr.h"
-#include "platform/Environment.h"
-#include "platform/TerminationSignals.h"
+#include "platform/displaymode/DisplayModeSim.h"
+#include "platform/displaymode/DisplayModeXrandr.h"
+#include "platform/environment/Environment.h"
+#include "platform/signals/TerminationSignals.h"
 
 namespace platform {
 

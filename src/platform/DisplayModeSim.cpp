@@ -1,4 +1,4 @@
-#include "platform/DisplayModeSim.h"
+#include "platform/displaymode/DisplayModeSim.h"
 
 #include "sim/SimDesktop.h"
 

@@ -1,4 +1,4 @@
-#include "platform/DisplayModeXrandr.h"
+#include "platform/displaymode/DisplayModeXrandr.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/X11ErrorTrap.h"
+#include "platform/x11/X11ErrorTrap.h"
 
 namespace platform {
 

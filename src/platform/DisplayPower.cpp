@@ -1,8 +1,8 @@
-#include "platform/DisplayPower.h"
+#include "platform/displaypower/DisplayPower.h"
 
-#include "platform/DisplayPowerSim.h"
-#include "platform/DisplayPowerX11.h"
-#include "platform/Environment.h"
+#include "platform/displaypower/DisplayPowerSim.h"
+#include "platform/displaypower/DisplayPowerX11.h"
+#include "platform/environment/Environment.h"
 
 namespace platform {
 

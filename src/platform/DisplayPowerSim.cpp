@@ -1,4 +1,4 @@
-#include "platform/DisplayPowerSim.h"
+#include "platform/displaypower/DisplayPowerSim.h"
 
 #include "sim/SimDisplay.h"
 

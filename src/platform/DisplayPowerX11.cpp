@@ -1,9 +1,9 @@
-#include "platform/DisplayPowerX11.h"
+#include "platform/displaypower/DisplayPowerX11.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/dpms.h>
 
-#include "platform/X11ErrorTrap.h"
+#include "platform/x11/X11ErrorTrap.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/ErrorMode.h"
+#include "platform/process/ErrorMode.h"
 
 #include <atomic>
 

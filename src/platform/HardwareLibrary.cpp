@@ -1,10 +1,10 @@
-#include "platform/HardwareLibrary.h"
+#include "platform/hardware/HardwareLibrary.h"
 
 #include <dlfcn.h>
 
 #include <cstdlib>
 
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 
 namespace platform {
 

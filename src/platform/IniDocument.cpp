@@ -1,4 +1,4 @@
-#include "platform/IniDocument.h"
+#include "platform/profile/IniDocument.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "platform/InstallableDriver.h"
+#include "platform/driver/InstallableDriver.h"
 
-#include "platform/Environment.h"
-#include "platform/InstallableDriverNone.h"
-#include "platform/InstallableDriverSim.h"
+#include "platform/environment/Environment.h"
+#include "platform/driver/InstallableDriverNone.h"
+#include "platform/driver/InstallableDriverSim.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/InstallableDriverNone.h"
+#include "platform/driver/InstallableDriverNone.h"
 
 namespace platform {
 

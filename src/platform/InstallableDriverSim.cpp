@@ -1,4 +1,4 @@
-#include "platform/InstallableDriverSim.h"
+#include "platform/driver/InstallableDriverSim.h"
 
 #include "sim/SimSystem.h"
 

@@ -1,8 +1,8 @@
-#include "platform/Mixer.h"
+#include "platform/mixer/Mixer.h"
 
-#include "platform/Environment.h"
-#include "platform/MixerAlsa.h"
-#include "platform/MixerSim.h"
+#include "platform/environment/Environment.h"
+#include "platform/mixer/MixerAlsa.h"
+#include "platform/mixer/MixerSim.h"
 
 namespace platform {
 

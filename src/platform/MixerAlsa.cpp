@@ -1,4 +1,4 @@
-#include "platform/MixerAlsa.h"
+#include "platform/mixer/MixerAlsa.h"
 
 #include <alsa/asoundlib.h>
 

@@ -1,4 +1,4 @@
-#include "platform/MixerSim.h"
+#include "platform/mixer/MixerSim.h"
 
 #include "sim/SimMixer.h"
 

@@ -1,4 +1,4 @@
-#include "platform/NameCase.h"
+#include "platform/profile/NameCase.h"
 
 #include <QHashFunctions>
 

@@ -1,8 +1,8 @@
-#include "platform/NamedLock.h"
+#include "platform/lock/NamedLock.h"
 
-#include "platform/Environment.h"
-#include "platform/NamedLockFiles.h"
-#include "platform/NamedLockSim.h"
+#include "platform/environment/Environment.h"
+#include "platform/lock/NamedLockFiles.h"
+#include "platform/lock/NamedLockSim.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/NamedLockFiles.h"
+#include "platform/lock/NamedLockFiles.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

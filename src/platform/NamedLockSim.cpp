@@ -1,4 +1,4 @@
-#include "platform/NamedLockSim.h"
+#include "platform/lock/NamedLockSim.h"
 
 #include "sim/SimSystem.h"
 

@@ -1,8 +1,8 @@
-#include "platform/ProcessLauncher.h"
+#include "platform/process/ProcessLauncher.h"
 
-#include "platform/Environment.h"
-#include "platform/ProcessLauncherPosix.h"
-#include "platform/ProcessLauncherSim.h"
+#include "platform/environment/Environment.h"
+#include "platform/process/ProcessLauncherPosix.h"
+#include "platform/process/ProcessLauncherSim.h"
 
 namespace platform {
 

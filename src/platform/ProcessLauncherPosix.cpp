@@ -1,4 +1,4 @@
-#include "platform/ProcessLauncherPosix.h"
+#include "platform/process/ProcessLauncherPosix.h"
 
 #include <spawn.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/ProcessLauncherSim.h"
+#include "platform/process/ProcessLauncherSim.h"
 
 #include "sim/SimProcesses.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/IniDocument.h"
-#include "platform/ProfileFile.h"
+#include "platform/profile/IniDocument.h"
+#include "platform/profile/ProfileFile.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/ProfileFile.h"
+#include "platform/profile/ProfileFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "platform/RecordingTrayBackend.h"
+#include "platform/tray/RecordingTrayBackend.h"
 
 #include <algorithm>
 

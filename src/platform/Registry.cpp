@@ -1,11 +1,11 @@
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 
 #include <utility>
 
-#include "platform/Environment.h"
-#include "platform/NameCase.h"
-#include "platform/RegistryFiles.h"
-#include "platform/RegistrySim.h"
+#include "platform/environment/Environment.h"
+#include "platform/profile/NameCase.h"
+#include "platform/registry/RegistryFiles.h"
+#include "platform/registry/RegistrySim.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/RegistryFiles.h"
+#include "platform/registry/RegistryFiles.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/RegistryFormat.h"
+#include "platform/registry/RegistryFormat.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/RegistrySim.h"
+#include "platform/registry/RegistrySim.h"
 
 #include "sim/SimRegistry.h"
 

@@ -1,9 +1,9 @@
-#include "platform/ScreenDepth.h"
+#include "platform/screen/ScreenDepth.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 
 namespace platform {
 

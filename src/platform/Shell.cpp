@@ -1,8 +1,8 @@
-#include "platform/Shell.h"
+#include "platform/shell/Shell.h"
 
-#include "platform/Environment.h"
-#include "platform/ShellQt.h"
-#include "platform/ShellSim.h"
+#include "platform/environment/Environment.h"
+#include "platform/shell/ShellQt.h"
+#include "platform/shell/ShellSim.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/ShellQt.h"
+#include "platform/shell/ShellQt.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "platform/ShellSim.h"
+#include "platform/shell/ShellSim.h"
 
 #include <QWidget>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/Environment.h"
-#include "platform/ErrorMode.h"
+#include "platform/environment/Environment.h"
+#include "platform/process/ErrorMode.h"
 
 namespace platform {
 

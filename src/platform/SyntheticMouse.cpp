@@ -1,8 +1,8 @@
-#include "platform/SyntheticMouse.h"
+#include "platform/mouse/SyntheticMouse.h"
 
-#include "platform/Environment.h"
-#include "platform/SyntheticMouseSim.h"
-#include "platform/SyntheticMouseXTest.h"
+#include "platform/environment/Environment.h"
+#include "platform/mouse/SyntheticMouseSim.h"
+#include "platform/mouse/SyntheticMouseXTest.h"
 
 namespace platform {
 

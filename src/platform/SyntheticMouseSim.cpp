@@ -1,4 +1,4 @@
-#include "platform/SyntheticMouseSim.h"
+#include "platform/mouse/SyntheticMouseSim.h"
 
 #include "sim/SimPointer.h"
 

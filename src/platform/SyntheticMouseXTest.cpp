@@ -1,9 +1,9 @@
-#include "platform/SyntheticMouseXTest.h"
+#include "platform/mouse/SyntheticMouseXTest.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-#include "platform/X11ErrorTrap.h"
+#include "platform/x11/X11ErrorTrap.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/SystemShutdown.h"
+#include "platform/shutdown/SystemShutdown.h"
 
-#include "platform/Environment.h"
-#include "platform/SystemShutdownLogind.h"
-#include "platform/SystemShutdownSim.h"
+#include "platform/environment/Environment.h"
+#include "platform/shutdown/SystemShutdownLogind.h"
+#include "platform/shutdown/SystemShutdownSim.h"
 
 namespace platform {
 

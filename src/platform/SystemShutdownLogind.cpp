@@ -1,10 +1,10 @@
-#include "platform/SystemShutdownLogind.h"
+#include "platform/shutdown/SystemShutdownLogind.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
 
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 
 namespace platform {
 

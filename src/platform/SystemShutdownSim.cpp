@@ -1,4 +1,4 @@
-#include "platform/SystemShutdownSim.h"
+#include "platform/shutdown/SystemShutdownSim.h"
 
 #include "sim/SimSystem.h"
 

@@ -1,4 +1,4 @@
-#include "platform/TerminationSignals.h"
+#include "platform/signals/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QPointer>

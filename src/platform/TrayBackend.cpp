@@ -1,7 +1,7 @@
-#include "platform/TrayBackend.h"
+#include "platform/tray/TrayBackend.h"
 
-#include "platform/Environment.h"
-#include "platform/RecordingTrayBackend.h"
+#include "platform/environment/Environment.h"
+#include "platform/tray/RecordingTrayBackend.h"
 
 namespace platform {
 

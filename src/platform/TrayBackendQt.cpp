@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QPixmap>
 
-#include "platform/TrayBackend.h"
+#include "platform/tray/TrayBackend.h"
 
 namespace platform {
 

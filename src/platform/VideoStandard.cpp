@@ -1,10 +1,10 @@
-#include "platform/VideoStandard.h"
+#include "platform/videostandard/VideoStandard.h"
 
 #include <linux/videodev2.h>
 
-#include "platform/Environment.h"
-#include "platform/VideoStandardSim.h"
-#include "platform/VideoStandardV4l2.h"
+#include "platform/environment/Environment.h"
+#include "platform/videostandard/VideoStandardSim.h"
+#include "platform/videostandard/VideoStandardV4l2.h"
 
 namespace platform {
 

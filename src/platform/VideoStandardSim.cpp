@@ -1,4 +1,4 @@
-#include "platform/VideoStandardSim.h"
+#include "platform/videostandard/VideoStandardSim.h"
 
 #include "sim/SimVideoDevices.h"
 

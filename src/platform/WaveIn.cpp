@@ -1,8 +1,8 @@
-#include "platform/WaveIn.h"
+#include "platform/wavein/WaveIn.h"
 
-#include "platform/Environment.h"
-#include "platform/WaveInAlsa.h"
-#include "platform/WaveInSim.h"
+#include "platform/environment/Environment.h"
+#include "platform/wavein/WaveInAlsa.h"
+#include "platform/wavein/WaveInSim.h"
 
 namespace platform {
 

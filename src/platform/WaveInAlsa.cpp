@@ -1,4 +1,4 @@
-#include "platform/WaveInAlsa.h"
+#include "platform/wavein/WaveInAlsa.h"
 
 #include <alsa/asoundlib.h>
 
@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/WaveInputDevicesAlsa.h"
+#include "platform/wavein/WaveInputDevicesAlsa.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/WaveInSim.h"
+#include "platform/wavein/WaveInSim.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

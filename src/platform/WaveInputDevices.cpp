@@ -1,8 +1,8 @@
-#include "platform/WaveInputDevices.h"
+#include "platform/wavein/WaveInputDevices.h"
 
-#include "platform/Environment.h"
-#include "platform/WaveInputDevicesAlsa.h"
-#include "platform/WaveInputDevicesSim.h"
+#include "platform/environment/Environment.h"
+#include "platform/wavein/WaveInputDevicesAlsa.h"
+#include "platform/wavein/WaveInputDevicesSim.h"
 
 namespace platform {
 

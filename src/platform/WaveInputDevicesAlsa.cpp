@@ -1,4 +1,4 @@
-#include "platform/WaveInputDevicesAlsa.h"
+#include "platform/wavein/WaveInputDevicesAlsa.h"
 
 #include <alsa/asoundlib.h>
 

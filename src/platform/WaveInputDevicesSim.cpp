@@ -1,6 +1,6 @@
-#include "platform/WaveInputDevicesSim.h"
+#include "platform/wavein/WaveInputDevicesSim.h"
 
-#include "platform/WaveInSim.h"
+#include "platform/wavein/WaveInSim.h"
 #include "sim/SimSystem.h"
 
 namespace platform {

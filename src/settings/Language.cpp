@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "gui/Cp1251.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "settings/LanguageApply.h"
 #include "settings/LanguageTable.h"
 #include "settings/SkinPaths.h"

@@ -9,7 +9,7 @@
 #include "gui/Image.h"
 #include "gui/JpegImage.h"
 #include "core/Settings.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "settings/SkinBuiltIn.h"
 #include "settings/SkinPaths.h"
 #include "settings/SkinReader.h"

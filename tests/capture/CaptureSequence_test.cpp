@@ -24,7 +24,7 @@
 #include "AviProbe.h"
 #include "FullDiskFile.h"
 #include "SimCardFixture.h"
-#include "platform/GlobalHotKeySim.h"
+#include "platform/hotkey/GlobalHotKeySim.h"
 #include "platform/capture/CaptureAudioFeedSim.h"
 #include "platform/capture/CaptureSequence.h"
 #include "platform/capture/CaptureSourceSim.h"

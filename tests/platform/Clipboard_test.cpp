@@ -1,11 +1,11 @@
 // The clipboard seam: format numbers by name, the palette form, and the simulated clipboard's
 // open-clear-set-close cycle with its failures.
-#include "platform/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/ClipboardSim.h"
-#include "platform/ScreenDepth.h"
+#include "platform/clipboard/ClipboardSim.h"
+#include "platform/screen/ScreenDepth.h"
 
 using namespace platform;
 

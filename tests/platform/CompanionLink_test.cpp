@@ -1,7 +1,7 @@
-#include "platform/CompanionLink.h"
+#include "platform/companion/CompanionLink.h"
 
 #include "SimSystemFixture.h"
-#include "platform/CompanionLinkSim.h"
+#include "platform/companion/CompanionLinkSim.h"
 #include "sim/EventLog.h"
 
 using namespace platform;

@@ -1,8 +1,8 @@
-#include "platform/CursorVisibility.h"
+#include "platform/cursor/CursorVisibility.h"
 
 #include "SimSystemFixture.h"
-#include "platform/CursorVisibilityQt.h"
-#include "platform/CursorVisibilitySim.h"
+#include "platform/cursor/CursorVisibilityQt.h"
+#include "platform/cursor/CursorVisibilitySim.h"
 
 using namespace platform;
 

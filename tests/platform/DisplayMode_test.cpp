@@ -1,4 +1,4 @@
-#include "platform/DisplayMode.h"
+#include "platform/displaymode/DisplayMode.h"
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,8 +11,8 @@
 #include <string>
 
 #include "SimSystemFixture.h"
-#include "platform/DisplayModeSim.h"
-#include "platform/DisplayModeXrandr.h"
+#include "platform/displaymode/DisplayModeSim.h"
+#include "platform/displaymode/DisplayModeXrandr.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "platform/DisplayPowerX11.h"
+#include "platform/displaypower/DisplayPowerX11.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Environment.h"
-#include "platform/MessageBox.h"
+#include "platform/environment/Environment.h"
+#include "platform/messagebox/MessageBox.h"
 #include "support/TempProgramFolder.h"
 
 TEST(Environment, ProgramFolderFollowsVyxHome) {

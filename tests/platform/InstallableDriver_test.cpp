@@ -1,10 +1,10 @@
-#include "platform/InstallableDriver.h"
+#include "platform/driver/InstallableDriver.h"
 
 #include <cstring>
 
 #include "SimSystemFixture.h"
-#include "platform/InstallableDriverNone.h"
-#include "platform/InstallableDriverSim.h"
+#include "platform/driver/InstallableDriverNone.h"
+#include "platform/driver/InstallableDriverSim.h"
 
 using namespace platform;
 

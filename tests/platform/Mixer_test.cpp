@@ -1,9 +1,9 @@
-#include "platform/Mixer.h"
+#include "platform/mixer/Mixer.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/MixerAlsa.h"
-#include "platform/MixerSim.h"
+#include "platform/mixer/MixerAlsa.h"
+#include "platform/mixer/MixerSim.h"
 #include "sim/SimMixer.h"
 
 using namespace platform;

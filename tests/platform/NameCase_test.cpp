@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/NameCase.h"
+#include "platform/profile/NameCase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/NamedLock.h"
+#include "platform/lock/NamedLock.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -11,10 +11,10 @@
 
 #include "ScopedEnv.h"
 #include "SimSystemFixture.h"
-#include "platform/NamedLockFiles.h"
-#include "platform/NamedLockSim.h"
-#include "platform/ProcessLauncher.h"
-#include "platform/ProcessLauncherPosix.h"
+#include "platform/lock/NamedLockFiles.h"
+#include "platform/lock/NamedLockSim.h"
+#include "platform/process/ProcessLauncher.h"
+#include "platform/process/ProcessLauncherPosix.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "platform/ProcessLauncher.h"
+#include "platform/process/ProcessLauncher.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 
 #include "ScopedEnv.h"
 #include "SimSystemFixture.h"
-#include "platform/ProcessLauncherPosix.h"
-#include "platform/ProcessLauncherSim.h"
+#include "platform/process/ProcessLauncherPosix.h"
+#include "platform/process/ProcessLauncherSim.h"
 
 namespace platform {
 

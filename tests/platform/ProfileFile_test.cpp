@@ -17,7 +17,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "support/RenameCounter.h"
 #include "support/TempProgramFolder.h"
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/IniDocument.h"
-#include "platform/Profile.h"
+#include "platform/profile/IniDocument.h"
+#include "platform/profile/Profile.h"
 #include "support/BoundedChild.h"
 #include "support/TempProgramFolder.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Registry.h"
-#include "platform/RegistryFiles.h"
-#include "platform/RegistrySim.h"
+#include "platform/registry/Registry.h"
+#include "platform/registry/RegistryFiles.h"
+#include "platform/registry/RegistrySim.h"
 #include "sim/SimRegistry.h"
 #include "platform/ScopedEnv.h"
 

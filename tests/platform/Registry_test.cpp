@@ -1,4 +1,4 @@
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/RegistryFiles.h"
-#include "platform/RegistryFormat.h"
+#include "platform/registry/RegistryFiles.h"
+#include "platform/registry/RegistryFormat.h"
 #include "support/BoundedChild.h"
 
 using namespace platform;

@@ -1,12 +1,12 @@
-#include "platform/SyntheticMouse.h"
+#include "platform/mouse/SyntheticMouse.h"
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "SimSystemFixture.h"
-#include "platform/SyntheticMouseSim.h"
-#include "platform/SyntheticMouseXTest.h"
+#include "platform/mouse/SyntheticMouseSim.h"
+#include "platform/mouse/SyntheticMouseXTest.h"
 #include "sim/SimPointer.h"
 
 using namespace platform;

@@ -1,9 +1,9 @@
-#include "platform/SystemShutdown.h"
+#include "platform/shutdown/SystemShutdown.h"
 
 #include "ScopedEnv.h"
 #include "SimSystemFixture.h"
-#include "platform/SystemShutdownLogind.h"
-#include "platform/SystemShutdownSim.h"
+#include "platform/shutdown/SystemShutdownLogind.h"
+#include "platform/shutdown/SystemShutdownSim.h"
 
 namespace {
 

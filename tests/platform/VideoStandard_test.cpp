@@ -1,4 +1,4 @@
-#include "platform/VideoStandardV4l2.h"
+#include "platform/videostandard/VideoStandardV4l2.h"
 
 #include <gtest/gtest.h>
 #include <linux/videodev2.h>

@@ -1,7 +1,7 @@
 // The real clipboard backend over QClipboard (in-process under the offscreen platform): bitmaps
 // as BMP files that other programs see as images, registered formats under their names, and
 // images put there by other programs read as bitmaps.
-#include "platform/ClipboardQt.h"
+#include "platform/clipboard/ClipboardQt.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QMimeData>
 
-#include "platform/ScreenDepth.h"
+#include "platform/screen/ScreenDepth.h"
 
 using namespace platform;
 

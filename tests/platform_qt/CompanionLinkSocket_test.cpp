@@ -1,4 +1,4 @@
-#include "platform/CompanionLinkSocket.h"
+#include "platform/companion/CompanionLinkSocket.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

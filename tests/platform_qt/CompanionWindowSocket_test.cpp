@@ -1,7 +1,7 @@
 // The receiving side of companion messages on local sockets: posts arrive at the handler,
 // a live name cannot be taken twice, a stale socket of ours is taken over, and a connection that
 // sends half a record delivers nothing.
-#include "platform/CompanionWindowSocket.h"
+#include "platform/companion/CompanionWindowSocket.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "platform/CompanionLinkSocket.h"
+#include "platform/companion/CompanionLinkSocket.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "platform/CursorVisibilityQt.h"
+#include "platform/cursor/CursorVisibilityQt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of the real shell's file operation on temporary folders, with the questions answered by
 // the recording message box: wildcards into a folder, replacing, new names on collision, a copy
 // onto itself refused, deleting with and without the question, renaming and missing sources.
-#include "platform/ShellQt.h"
+#include "platform/shell/ShellQt.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "support/TempProgramFolder.h"
 
 using namespace platform;

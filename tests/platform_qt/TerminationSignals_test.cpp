@@ -1,6 +1,6 @@
 // The signals that end the program, seen from outside: a child process installs the handlers and
 // is sent signals; what it did is read from its exit status and from a pipe.
-#include "platform/TerminationSignals.h"
+#include "platform/signals/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
-#include "platform/TrayBackend.h"
+#include "platform/tray/TrayBackend.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/RecordingTrayBackend.h"
+#include "platform/tray/RecordingTrayBackend.h"
 
 using namespace platform;
 

@@ -14,7 +14,7 @@
 
 #include "core/CoreState.h"
 #include "core/Settings.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "settings/Custom.h"
 #include "settings/SettingsDialogState.h"
 #include "settings/SettingsHooks.h"

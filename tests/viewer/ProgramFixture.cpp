@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "core/CMyMixer.h"
-#include "platform/DisplayMode.h"
-#include "platform/Profile.h"
+#include "platform/displaymode/DisplayMode.h"
+#include "platform/profile/Profile.h"
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
 #include "sim/SimClock.h"

@@ -28,8 +28,8 @@
 #include <utility>
 
 #include "controls/Rxshell.h"
-#include "platform/Clock.h"
-#include "platform/RecordingTrayBackend.h"
+#include "platform/clock/Clock.h"
+#include "platform/tray/RecordingTrayBackend.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
 #include "recording/CaptInternal.h"
