@@ -1,6 +1,6 @@
 #include "platform/wavein/WaveInputDevices.h"
 
-#include "SimSystemFixture.h"
+#include "platform/SimSystemFixture.h"
 #include "platform/wavein/WaveInputDevicesAlsa.h"
 #include "platform/wavein/WaveInputDevicesSim.h"
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <thread>
 
-#include "ScopedEnv.h"
-#include "SimSystemFixture.h"
+#include "platform/ScopedEnv.h"
+#include "platform/SimSystemFixture.h"
 #include "platform/process/ProcessLauncherPosix.h"
 #include "platform/process/ProcessLauncherSim.h"
 

@@ -1,7 +1,7 @@
 #include "platform/shutdown/SystemShutdown.h"
 
-#include "ScopedEnv.h"
-#include "SimSystemFixture.h"
+#include "platform/ScopedEnv.h"
+#include "platform/SimSystemFixture.h"
 #include "platform/shutdown/SystemShutdownLogind.h"
 #include "platform/shutdown/SystemShutdownSim.h"
 

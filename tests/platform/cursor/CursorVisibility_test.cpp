@@ -1,6 +1,6 @@
 #include "platform/cursor/CursorVisibility.h"
 
-#include "SimSystemFixture.h"
+#include "platform/SimSystemFixture.h"
 #include "platform/cursor/CursorVisibilityQt.h"
 #include "platform/cursor/CursorVisibilitySim.h"
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "SimSystemFixture.h"
+#include "platform/SimSystemFixture.h"
 #include "platform/displaymode/DisplayModeSim.h"
 #include "platform/displaymode/DisplayModeXrandr.h"
 

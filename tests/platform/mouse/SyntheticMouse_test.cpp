@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "SimSystemFixture.h"
+#include "platform/SimSystemFixture.h"
 #include "platform/mouse/SyntheticMouseSim.h"
 #include "platform/mouse/SyntheticMouseXTest.h"
 #include "sim/SimPointer.h"

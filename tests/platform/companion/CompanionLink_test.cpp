@@ -1,6 +1,6 @@
 #include "platform/companion/CompanionLink.h"
 
-#include "SimSystemFixture.h"
+#include "platform/SimSystemFixture.h"
 #include "platform/companion/CompanionLinkSim.h"
 #include "sim/EventLog.h"
 

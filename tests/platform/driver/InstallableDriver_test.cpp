@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "SimSystemFixture.h"
+#include "platform/SimSystemFixture.h"
 #include "platform/driver/InstallableDriverNone.h"
 #include "platform/driver/InstallableDriverSim.h"
 

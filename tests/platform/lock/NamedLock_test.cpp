@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "ScopedEnv.h"
-#include "SimSystemFixture.h"
+#include "platform/ScopedEnv.h"
+#include "platform/SimSystemFixture.h"
 #include "platform/lock/NamedLockFiles.h"
 #include "platform/lock/NamedLockSim.h"
 #include "platform/process/ProcessLauncher.h"
