@@ -37,4 +37,13 @@ std::string ProgramFolder() {
   return ExecutableFolder();
 }
 
+std::error_code PrepareProgramFolder() {
+  const char* home = std::getenv("VYX_HOME");
+  if (!home || !*home) return {};
+  std::error_code error;
+  // A file of that name, or on the way, is an error here too (not a directory).
+  std::filesystem::create_directories(home, error);
+  return error;
+}
+
 }  // namespace platform

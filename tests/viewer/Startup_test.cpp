@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "ProgramFixture.h"
 #include "controls/Rxslider.h"
 #include "core/CBT848.h"
@@ -17,6 +19,7 @@
 #include "gui/Timer.h"
 #include "platform/Mixer.h"
 #include "platform/NamedLock.h"
+#include "platform/ScopedEnv.h"
 #include "recording/Capt.h"
 #include "settings/Custom.h"
 #include "sim/Bt848Card.h"
@@ -228,6 +231,51 @@ TEST_F(StartupTest, CardMissingTwiceStopsWithoutAWindow) {
   EXPECT_EQ(boxes_->shown()[0].flags, platform::kMbOk | platform::kMbIconStop);
   EXPECT_EQ(Form1, nullptr);
   EXPECT_FALSE(TvScreenWindow);
+}
+
+// A program folder that does not exist yet is made at the start, the folders above it too, and
+// the shut-down stores the settings and the channel list in it.
+struct MissingFolder {
+  const char* name;
+  const char* home;  // VYX_HOME, relative to the test's folder; null: the made folder's full path
+  const char* made;  // below the test's folder
+};
+
+class MissingProgramFolderTest : public ProgramTest,
+                                 public ::testing::WithParamInterface<MissingFolder> {};
+
+TEST_P(MissingProgramFolderTest, IsMadeAndKeepsWhatTheProgramStores) {
+  const std::string made = folder_.path() + GetParam().made;
+  ASSERT_EQ(chdir(folder_.path().c_str()), 0);
+  ScopedEnv home("VYX_HOME", GetParam().home ? GetParam().home : made.c_str());
+  ASSERT_EQ(start(), 0);
+  EXPECT_TRUE(boxes_->shown().empty());
+  EXPECT_TRUE(std::filesystem::is_directory(made));
+  EXPECT_EQ(bye(), 0);
+  EXPECT_TRUE(boxes_->shown().empty()) << "every file saved";
+  EXPECT_TRUE(std::filesystem::exists(made + "settings.ini"));
+  EXPECT_TRUE(std::filesystem::exists(made + "channels.ini"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, MissingProgramFolderTest,
+    ::testing::Values(MissingFolder{"FullPath", nullptr, "new/home/"}),
+    [](const ::testing::TestParamInfo<MissingFolder>& info) { return info.param.name; });
+
+// A program folder that cannot be made (a file stands on its way) stops the start with a box
+// naming the folder and the reason, before any window and before the card is looked for.
+TEST_F(StartupTest, AProgramFolderThatCannotBeMadeStopsTheStartWithItsReason) {
+  folder_.write("file", "x");
+  const std::string home = folder_.path() + "file/home";
+  ScopedEnv env("VYX_HOME", home.c_str());
+  EXPECT_EQ(start(), viewer::kFatalStartExitCode);
+  ASSERT_EQ(boxes_->shown().size(), 1u);
+  EXPECT_EQ(boxes_->shown()[0].text, "The program folder cannot be created:\n" + home +
+                                          "/\nNot a directory.\nApplication terminated.");
+  EXPECT_EQ(boxes_->shown()[0].caption, "Fatal error!");
+  EXPECT_EQ(boxes_->shown()[0].flags, platform::kMbOk | platform::kMbIconStop);
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(pciLookups(), 0);
 }
 
 TEST_F(StartupTest, CardFailingOnceIsAcceptedAndTheProbeLetsItGo) {
