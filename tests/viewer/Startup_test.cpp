@@ -234,7 +234,8 @@ TEST_F(StartupTest, CardMissingTwiceStopsWithoutAWindow) {
 }
 
 // A program folder that does not exist yet is made at the start, the folders above it too, and
-// the shut-down stores the settings and the channel list in it.
+// the shut-down stores the settings and the channel list in it; a relative name stays the
+// folder it named at the start, though the program then works from the program folder.
 struct MissingFolder {
   const char* name;
   const char* home;  // VYX_HOME, relative to the test's folder; null: the made folder's full path
@@ -259,7 +260,8 @@ TEST_P(MissingProgramFolderTest, IsMadeAndKeepsWhatTheProgramStores) {
 
 INSTANTIATE_TEST_SUITE_P(
     Startup, MissingProgramFolderTest,
-    ::testing::Values(MissingFolder{"FullPath", nullptr, "new/home/"}),
+    ::testing::Values(MissingFolder{"FullPath", nullptr, "new/home/"},
+                      MissingFolder{"RelativePath", "relative/home", "relative/home/"}),
     [](const ::testing::TestParamInfo<MissingFolder>& info) { return info.param.name; });
 
 // A program folder that cannot be made (a file stands on its way) stops the start with a box
