@@ -3,13 +3,16 @@
 // start channel's station with its name on the OSD.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPointer>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "ProgramFixture.h"
+#include "controls/Exgrad.h"
 #include "controls/Rxslider.h"
 #include "core/CBT848.h"
 #include "core/Channels.h"
@@ -89,6 +92,30 @@ bool hiddenWindowsExist() { return Form2 && Form3 && Form4 && Form6 && Form7 && 
 
 // The program's own start: the picture is announced once, every window exists afterwards, in
 // the same order.
+// Each window shows one caption bar: the window manager's, or its own inside the window (the
+// borderless panel's). Never both, one over the other, and never none. The scheduler, capture
+// and channel-list windows keep caption bars of their own outside the window (their handlers
+// serve the stored layout): the window manager's title bar stands in for them.
+TEST_F(StartupTest, EveryWindowShowsOneCaptionBar) {
+  writeChannels({kOneStation});
+  ASSERT_EQ(start(), 0);
+  const std::pair<QWidget*, QWidget*> windowsAndOwnCaptions[] = {
+      {Form1, Form1->Gradient1}, {Form2, Form2->Panel1}, {Form3, Form3->Panel7},
+      {Form4, nullptr},          {Form6, Form6->Panel3}, {Form7, nullptr}};
+  for (auto [window, caption] : windowsAndOwnCaptions) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    const Qt::WindowFlags flags = window->windowFlags();
+    const bool managersBar = !flags.testFlag(Qt::FramelessWindowHint) &&
+                             (!flags.testFlag(Qt::CustomizeWindowHint) ||
+                              flags.testFlag(Qt::WindowTitleHint));
+    const bool ownBar = caption && caption->isVisibleTo(window) &&
+                        QRect(caption->mapTo(window, QPoint()), caption->size())
+                            .intersects(window->rect());
+    EXPECT_NE(managersBar, ownBar) << "the window manager's: " << managersBar
+                                   << ", its own: " << ownBar;
+  }
+}
+
 TEST_F(StartupTest, PictureFirstStartAnnouncesThePictureAndBuildsEveryWindow) {
   writeChannels({kOneStation});
   CreationLog log;
