@@ -21,9 +21,9 @@
 #include "gui/ScopedFlag.h"
 #include "gui/ScreenFit.h"
 #include "settings/CustomInternal.h"
-#include "settings/Language.h"
+#include "looks/Language.h"
 #include "settings/SettingsHooks.h"
-#include "settings/SkinLoader.h"
+#include "looks/SkinLoader.h"
 
 namespace pv = profile_values;
 

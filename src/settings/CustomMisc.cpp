@@ -17,10 +17,10 @@
 #include "settings/Custom.h"
 #include "settings/CustomInternal.h"
 #include "settings/HardwareImport.h"
-#include "settings/Language.h"
+#include "looks/Language.h"
 #include "settings/SettingsHooks.h"
-#include "settings/SkinBuiltIn.h"
-#include "settings/SkinLoader.h"
+#include "looks/SkinBuiltIn.h"
+#include "looks/SkinLoader.h"
 
 using platform::kMixerControlMute;
 using platform::kMixerControlVolume;

@@ -23,7 +23,7 @@
 #include "platform/Environment.h"
 #include "platform/Mixer.h"
 #include "platform/Registry.h"
-#include "settings/SkinLoader.h"
+#include "looks/SkinLoader.h"
 #include "gui/Image.h"
 #include "viewer/KeyboardHook.h"
 #include "viewer/PanelGeometry.h"
