@@ -13,6 +13,7 @@
 
 #include "ProgramFolder.h"
 #include "core/CMyMixer.h"
+#include "looks/LooksLink.h"
 #include "gui/VyxApplication.h"
 #include "viewer/Startup.h"
 
@@ -27,6 +28,7 @@ inline int RunInProgram(int argc, char** argv, const std::string& demoFolderTool
   benchmark::Initialize(&argc, argv);
   gui::VyxApplication app(argc, argv);
   InitMixerObjects();
+  ConnectLooks();  // as the program does
   if (viewer::StartProgram() != 0) return 1;
   QCoreApplication::processEvents();
   benchmark::RunSpecifiedBenchmarks();

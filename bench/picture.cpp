@@ -36,6 +36,7 @@
 #include "capture/FakeV4l2Device.h"
 #include "core/CMyMixer.h"
 #include "gui/VyxApplication.h"
+#include "looks/LooksLink.h"
 #include "platform/Profile.h"
 #include "platform/capture/CaptureSourceV4l2.h"
 #include "sim/SimPicture.h"
@@ -116,6 +117,7 @@ int runProgram(Source source) {
       return std::make_unique<platform::CaptureSourceV4l2>("/fake", device.io());
     });
   }
+  ConnectLooks();  // as the program does
   if (viewer::StartProgram() != 0 || !TvScreenWindow) return 1;
   TvScreen* tv = TvScreenWindow.data();
   QTimer feed;

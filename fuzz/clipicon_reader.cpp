@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "controls/dormant/Clipicon.h"
+#include "controls/Clipicon.h"
 #include "gui/Exceptions.h"
 #include "gui/Streams.h"
 #include "platform/ClipboardSim.h"

@@ -22,7 +22,7 @@
 #include "gui/Image.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
-#include "settings/SkinLoader.h"
+#include "looks/SkinLoader.h"
 #include "viewer/ProcessExit.h"
 #include "viewer/Startup.h"
 #include "viewer/Vyxu.h"

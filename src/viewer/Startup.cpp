@@ -13,7 +13,7 @@
 #include "core/CardFunctions.h"
 #include "core/HardwareTables.h"
 #include "core/Settings.h"
-#include "controls/dormant/Clipicon.h"
+#include "controls/Clipicon.h"
 #include "gui/Timer.h"
 #include "gui/VyxApplication.h"
 #include "platform/Clock.h"

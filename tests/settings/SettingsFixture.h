@@ -14,6 +14,7 @@
 
 #include "core/CoreState.h"
 #include "core/Settings.h"
+#include "looks/LooksLink.h"
 #include "platform/MessageBox.h"
 #include "settings/Custom.h"
 #include "settings/SettingsDialogState.h"
@@ -33,6 +34,7 @@ protected:
     sim::Clock().reset();
     ResetCoreState();
     ResetSettingsDialogState();
+    ConnectLooks();  // the skin and language lists and loads, as in the program
     Settings.Tuner = 5;
     Settings.Card = 8;
     Settings.WindowStyle = 0x90000000;

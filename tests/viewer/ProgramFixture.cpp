@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/CMyMixer.h"
+#include "looks/LooksLink.h"
 #include "platform/DisplayMode.h"
 #include "platform/Profile.h"
 #include "sim/Bt848Card.h"
@@ -47,6 +48,7 @@ void ResetMachineAndProgram() {
 
 void ProgramTest::SetUp() {
   ResetMachineAndProgram();
+  ConnectLooks();  // as the program does before its start
   InitMixerObjects();
   boxes_ = std::make_unique<platform::RecordingMessageBox>();
   viewer::SetProcessExitHandler([](int code) { throw viewer::ProcessExited{code}; });

@@ -1,7 +1,7 @@
 // Where a language text goes: the control's text or tool tip, a window title, a grid header
 // cell, a radio item, a tray menu item counted from the end, or the capture window's list of
 // process priorities.
-#include "settings/LanguageApply.h"
+#include "looks/LanguageApply.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -19,7 +19,7 @@
 #include "recording/Capt.h"
 #include "recording/DriverDialogTexts.h"
 #include "settings/Custom.h"
-#include "settings/LanguageTable.h"
+#include "looks/LanguageTable.h"
 #include "viewer/Clist.h"
 #include "viewer/ClistGrid.h"
 #include "viewer/Range.h"

@@ -1,7 +1,7 @@
 // The language file's reads and their targets. Object names are those of the windows' layouts;
 // a read whose control this program's window does not have is still read, so that a file keeps
 // one meaning for every key.
-#include "settings/LanguageTable.h"
+#include "looks/LanguageTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "controls/RxshellFunctions.h"
+#include "controls/dormant/RxshellFunctions.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

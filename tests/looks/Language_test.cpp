@@ -15,7 +15,7 @@
 
 #include "LanguageFixture.h"
 #include "core/Settings.h"
-#include "settings/Language.h"
+#include "looks/Language.h"
 #include "viewer/Range.h"
 #include "viewer/Schu.h"
 

@@ -5,8 +5,8 @@
 #include "controls/RxSpeedButton.h"
 #include "controls/Rxslider.h"
 #include "gui/Image.h"
-#include "settings/SkinReader.h"
-#include "settings/SkinSections.h"
+#include "looks/SkinReader.h"
+#include "looks/SkinSections.h"
 #include "viewer/Vyxu.h"
 
 namespace skin {

@@ -21,7 +21,7 @@
 #include "recording/VideoFormatDialog.h"
 #include "recording/VideoSourceDialog.h"
 #include "gui/ScreenFit.h"
-#include "settings/Language.h"
+#include "looks/Language.h"
 #include "viewer/Range.h"
 #include "viewer/Schu.h"
 #include "viewer/ScreenshotPath.h"

@@ -1,4 +1,4 @@
-// Minimum, maximum and swap routines shared by the controls.
+// Minimum, maximum and swap routines of the control library; nothing in the program calls them.
 //
 // The list routines take a contiguous range (a std::vector, a std::array, a braced list) and
 // return its largest / smallest element, the first one on ties; a list can't be empty: an

@@ -1,4 +1,4 @@
-#include "controls/dormant/Clipicon.h"
+#include "controls/Clipicon.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "settings/SkinLoader.h"
+#include "looks/SkinLoader.h"
 
 #include <QCheckBox>
 
@@ -10,10 +10,10 @@
 #include "gui/JpegImage.h"
 #include "core/Settings.h"
 #include "platform/Profile.h"
-#include "settings/SkinBuiltIn.h"
-#include "settings/SkinPaths.h"
-#include "settings/SkinReader.h"
-#include "settings/SkinSections.h"
+#include "looks/SkinBuiltIn.h"
+#include "looks/SkinPaths.h"
+#include "looks/SkinReader.h"
+#include "looks/SkinSections.h"
 #include "viewer/Vyxu.h"
 
 namespace {

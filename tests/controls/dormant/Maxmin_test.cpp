@@ -1,5 +1,5 @@
 // Tests of the minimum, maximum and swap routines.
-#include "controls/utils/Maxmin.h"
+#include "controls/dormant/Maxmin.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ProfileValues.h"
-#include "settings/SkinLoader.h"
+#include "looks/SkinLoader.h"
 
 namespace {
 

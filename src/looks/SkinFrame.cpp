@@ -4,8 +4,8 @@
 
 #include "controls/Exgrad.h"
 #include "gui/Image.h"
-#include "settings/SkinReader.h"
-#include "settings/SkinSections.h"
+#include "looks/SkinReader.h"
+#include "looks/SkinSections.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 

@@ -1,5 +1,5 @@
 // The language loader: reads every text of a language file and sets it on the windows' controls.
-#include "settings/Language.h"
+#include "looks/Language.h"
 
 #include <QListWidget>
 #include <QString>
@@ -9,9 +9,9 @@
 
 #include "gui/Cp1251.h"
 #include "platform/Profile.h"
-#include "settings/LanguageApply.h"
-#include "settings/LanguageTable.h"
-#include "settings/SkinPaths.h"
+#include "looks/LanguageApply.h"
+#include "looks/LanguageTable.h"
+#include "looks/SkinPaths.h"
 #include "viewer/ViewerGlobals.h"
 
 namespace fs = std::filesystem;

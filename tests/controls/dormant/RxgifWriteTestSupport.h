@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "RxgifTestSupport.h"
+#include "controls/RxgifTestSupport.h"
 #include "controls/Rxgif.h"
 #include "gui/Bitmap.h"
 

@@ -1,4 +1,4 @@
-#include "settings/SkinBuiltIn.h"
+#include "looks/SkinBuiltIn.h"
 
 #include <QIcon>
 #include <QPalette>

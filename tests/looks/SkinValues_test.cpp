@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/SkinLoader.h"
+#include "looks/SkinLoader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/SkinReader.h"
+#include "looks/SkinReader.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -19,8 +19,8 @@
 #include "gui/Controls.h"
 #include "gui/Image.h"
 #include "platform/Profile.h"
-#include "settings/SkinLoader.h"
-#include "settings/SkinPaths.h"
+#include "looks/SkinLoader.h"
+#include "looks/SkinPaths.h"
 
 namespace skin {
 

@@ -1,5 +1,5 @@
 // Minimum, maximum and swap routines.
-#include "controls/utils/Maxmin.h"
+#include "controls/dormant/Maxmin.h"
 
 #include <string>
 #include <utility>

@@ -3,8 +3,8 @@
 #include "controls/RxLabel.h"
 #include "controls/Rxspin.h"
 #include "gui/UpDown.h"
-#include "settings/SkinReader.h"
-#include "settings/SkinSections.h"
+#include "looks/SkinReader.h"
+#include "looks/SkinSections.h"
 #include "viewer/Vyxu.h"
 
 namespace skin {

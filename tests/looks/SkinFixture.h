@@ -8,7 +8,7 @@
 
 #include "core/Settings.h"
 #include "gui/Bitmap.h"
-#include "settings/SkinLoader.h"
+#include "looks/SkinLoader.h"
 #include "viewer/PanelFixture.h"
 
 namespace skin_test {

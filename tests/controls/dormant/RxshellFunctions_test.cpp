@@ -1,5 +1,5 @@
 // The tray icon unit's desktop functions.
-#include "controls/RxshellFunctions.h"
+#include "controls/dormant/RxshellFunctions.h"
 
 #include <QDir>
 #include <QIcon>

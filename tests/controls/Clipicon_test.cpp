@@ -1,10 +1,10 @@
 // The icon clipboard: the format registered at start-up, icons copied as a bitmap, palette and
 // icon file and pasted back, and the real-size icon chosen for the screen's colours.
-#include "controls/dormant/Clipicon.h"
+#include "controls/Clipicon.h"
 
 #include <gtest/gtest.h>
 
-#include "IconFiles.h"
+#include "controls/dormant/IconFiles.h"
 #include "controls/AppIcon.h"
 #include "gui/Bitmap.h"
 #include "gui/Exceptions.h"

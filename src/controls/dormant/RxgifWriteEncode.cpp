@@ -4,7 +4,7 @@
 
 #include "controls/Rxgif.h"
 #include "controls/RxgifErrors.h"
-#include "controls/RxgifWriteLzw.h"
+#include "controls/dormant/RxgifWriteLzw.h"
 #include "controls/dormant/Rxgraph.h"
 #include "gui/Exceptions.h"
 #include "gui/LittleEndian.h"

@@ -11,8 +11,8 @@
 
 #include "gui/Cp1251.h"
 #include "platform/NameCase.h"
-#include "settings/SkinLoader.h"
-#include "settings/SkinPaths.h"
+#include "looks/SkinLoader.h"
+#include "looks/SkinPaths.h"
 #include "viewer/ViewerGlobals.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "controls/RxgifWriteLzw.h"
+#include "controls/dormant/RxgifWriteLzw.h"
 
 #include <array>
 #include <memory>

@@ -14,7 +14,7 @@
 #include "gui/Image.h"
 #include "gui/JpegImage.h"
 #include "gui/UpDown.h"
-#include "settings/SkinReader.h"
+#include "looks/SkinReader.h"
 #include "viewer/SnapshotJpeg.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
