@@ -21,6 +21,7 @@
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
 #include "sim/SimClock.h"
+#include "sim/SimMachine.h"
 #include "support/TempProgramFolder.h"
 #include "viewer/ViewerGlobals.h"
 
@@ -28,9 +29,7 @@ class SettingsDialogTest : public ::testing::Test {
 protected:
   void SetUp() override {
     setenv("VYX_SIM", "1", 1);
-    sim::Card().reset();
-    sim::Log().clear();
-    sim::Clock().reset();
+    sim::ResetMachine();
     ResetCoreState();
     ResetSettingsDialogState();
     Settings.Tuner = 5;
