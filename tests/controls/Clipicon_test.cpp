@@ -12,6 +12,7 @@
 #include "platform/Clipboard.h"
 #include "platform/ClipboardSim.h"
 #include "platform/ScreenDepth.h"
+#include "sim/SimMachine.h"
 
 using namespace clipicon;
 using namespace iconfiles;
@@ -22,12 +23,8 @@ constexpr QRgb kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu;
 
 class ClipiconTest : public ::testing::Test {
 protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { reset(); }
-  static void reset() {
-    platform::SimClipboard().reset();
-    platform::SimScreenDepth().reset();
-  }
+  void SetUp() override { sim::ResetMachine(); }
+  void TearDown() override { sim::ResetMachine(); }
   static void screen(int bits) { platform::SimScreenDepth().setBitsPerPixel(bits); }
 };
 

@@ -22,6 +22,7 @@
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
 #include "sim/SimClock.h"
+#include "sim/SimMachine.h"
 #include "support/TempProgramFolder.h"
 #include "viewer/ViewerGlobals.h"
 
@@ -29,9 +30,7 @@ class SettingsDialogTest : public ::testing::Test {
 protected:
   void SetUp() override {
     setenv("VYX_SIM", "1", 1);
-    sim::Card().reset();
-    sim::Log().clear();
-    sim::Clock().reset();
+    sim::ResetMachine();
     ResetCoreState();
     ResetSettingsDialogState();
     ConnectLooks();  // the skin and language lists and loads, as in the program

@@ -8,20 +8,8 @@
 
 #include "core/CMyMixer.h"
 #include "looks/LooksLink.h"
-#include "platform/DisplayMode.h"
 #include "platform/Profile.h"
-#include "sim/Bt848Card.h"
-#include "sim/EventLog.h"
-#include "sim/SimClock.h"
-#include "sim/SimDesktop.h"
-#include "sim/SimDisplay.h"
-#include "sim/SimMixer.h"
-#include "sim/SimPointer.h"
-#include "sim/SimProcesses.h"
-#include "sim/SimRegistry.h"
-#include "sim/SimSystem.h"
-#include "sim/SimSystemLog.h"
-#include "sim/SimVideoDevices.h"
+#include "sim/SimMachine.h"
 #include "viewer/Startup.h"
 #include "viewer/ViewerState.h"
 #include "viewer/Vyxu.h"
@@ -30,19 +18,7 @@ namespace viewer_test {
 
 void ResetMachineAndProgram() {
   viewer::ResetProgramState();
-  platform::DisplayMode::current().restore();
-  sim::Card().reset();
-  sim::Log().clear();
-  sim::Clock().reset();
-  sim::Mixer().reset();
-  sim::Desktop().reset();
-  sim::Display().reset();
-  sim::Pointer().reset();
-  sim::System().reset();
-  sim::SystemLog().clear();
-  sim::Processes().reset();
-  sim::Registry().reset();
-  sim::VideoDevices().reset();
+  sim::ResetMachine();
   platform::DropProfileCache();
 }
 

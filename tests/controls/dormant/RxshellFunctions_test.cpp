@@ -12,6 +12,7 @@
 
 #include "gui/Exceptions.h"
 #include "platform/MessageBox.h"
+#include "sim/SimMachine.h"
 #include "sim/SimProcesses.h"
 
 namespace {
@@ -91,8 +92,8 @@ TEST_F(RxshellIconExtract, AFileWithoutIconsTakesTheThemesIconForItsType) {
 
 class RxshellExecute : public ::testing::Test {
 protected:
-  void SetUp() override { sim::Processes().reset(); }
-  void TearDown() override { sim::Processes().reset(); }
+  void SetUp() override { sim::ResetMachine(); }
+  void TearDown() override { sim::ResetMachine(); }
   // Ends the latest process with the code once the events are handled.
   static void EndSoon(int code) {
     QTimer::singleShot(0, [code] {

@@ -26,7 +26,7 @@
 #include "viewer/ProcessExit.h"
 #include "viewer/Startup.h"
 #include "viewer/Vyxu.h"
-#include "RunningProgram.h"
+#include "../RunningProgram.h"
 
 namespace {
 

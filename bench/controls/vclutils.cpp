@@ -3,7 +3,7 @@
 // GIF frame stretched to twice its size (160 x 160 to 320 x 320).
 #include <benchmark/benchmark.h>
 
-#include "../tests/controls/VclutilsMaskBlit.h"
+#include "../../tests/controls/VclutilsMaskBlit.h"
 #include "controls/VclutilsBitmaps.h"
 
 namespace {

@@ -5,13 +5,14 @@
 # runs in turn under the same load, so that a build of today's code and one of an earlier commit
 # are compared in one run:
 #
-#   bash bench/avi_capture_load.sh build-release/bin/bench_avi_capture [/tmp/base/bench_avi_capture]
+#   bash bench/platform/capture/avi_capture_load.sh build-release/bin/bench_avi_capture \
+#     [/tmp/base/bench_avi_capture]
 #
 # VYX_BENCH_AVI_SECONDS sets each capture's length (default 20 here); VYX_BENCH_LOAD the number of
 # busy processes (default: the cores less one). Counters: frames, dropped (goal 0), processor
 # time per frame.
 set -euo pipefail
-[ $# -ge 1 ] || { sed -n 2,13p "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n 2,14p "$0"; exit 2; }
 export VYX_BENCH_AVI_SECONDS=${VYX_BENCH_AVI_SECONDS:-20}
 busy=${VYX_BENCH_LOAD:-$(( $(nproc) - 1 ))}
 

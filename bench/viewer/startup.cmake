@@ -1,6 +1,6 @@
 # The floor of the start-up and picture benchmarks: a minimal Qt Widgets program that shows one
 # picture 25 times a second.
-add_executable(bench_minimal_qt ${CMAKE_CURRENT_SOURCE_DIR}/minimal_qt.cpp)
+add_executable(bench_minimal_qt ${CMAKE_CURRENT_LIST_DIR}/minimal_qt.cpp)
 target_link_libraries(bench_minimal_qt PRIVATE Qt6::Widgets)
 
 vyx_bench(startup LIBS)

@@ -2,7 +2,7 @@
 // every frame decoded into its bitmap within a budget of pixels, the current frame drawn, the
 // image copied. The bitmap of every decoded frame must have the frame's size. Runs without a
 // QGuiApplication: decoding and drawing only touch QImage. Inputs run to several megabytes
-// (fuzz/gif_reader.limits), under a time and memory limit each: a file whose cost grows faster
+// (fuzz/controls/gif_reader.limits), under a time and memory limit each: a file whose cost grows faster
 // than its size is a finding.
 #include <cstdint>
 #include <cstdio>
