@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/CMyMixer.h"
+#include "looks/LooksLink.h"
 #include "platform/messagebox/MessageBox.h"
 #include "viewer/ProcessExit.h"
 #include "viewer/Startup.h"
@@ -42,6 +43,7 @@ inline std::string StartRunningProgram(int* argc, char*** argv, const char* tag,
   (void)app, (void)boxes;
   viewer::SetProcessExitHandler([](int) { abort(); });
   InitMixerObjects();
+  ConnectLooks();  // as the program does
   if (viewer::StartProgram() != 0) abort();
   // The windows and the running lock go before the simulated machine's statics do.
   std::atexit([] {

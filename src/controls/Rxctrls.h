@@ -5,4 +5,3 @@
 #include "controls/RxButtonGlyph.h"
 #include "controls/RxLabel.h"
 #include "controls/RxSpeedButton.h"
-#include "controls/dormant/RxButtonImage.h"

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -28,6 +27,7 @@
 #include "core/SystemUtils.h"
 #include "gui/Colors.h"
 #include "gui/ScreenFit.h"
+#include "gui/WindowFrame.h"
 #include "platform/environment/Environment.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/CaptInternal.h"
@@ -39,7 +39,6 @@
 namespace {
 
 constexpr const char* kMidnight = "00:00";
-constexpr gui::TColor kFrameShadow = 0x808080;
 
 void setTextColour(QWidget* w, gui::TColor colour) {
   QPalette p = w->palette();
@@ -194,16 +193,10 @@ void TForm3::everyShow() {
   if (platform::CaptureWindow* tv = capt::TvWindow()) RestoreVideoFrameSize(tv->sequence());
 }
 
-// A one-pixel frame: white down the left edge, grey along the bottom and up the right edge.
+// The window's one-pixel frame.
 void TForm3::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  QPainter p(this);
-  const int w = width(), h = height();
-  p.setPen(Qt::white);
-  p.drawLine(0, 0, 0, h - 2);
-  p.setPen(gui::ToQColor(kFrameShadow));
-  p.drawLine(0, h - 1, w - 2, h - 1);
-  p.drawLine(w - 1, h - 1, w - 1, 1);
+  gui::PaintWindowFrame(*this);
 }
 
 // --- Closing ------------------------------------------------------------------------------------

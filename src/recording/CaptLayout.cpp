@@ -15,6 +15,7 @@
 #include "controls/Rxclock.h"
 #include "controls/Rxslider.h"
 #include "controls/Rxspin.h"
+#include "controls/TimeEdit.h"
 #include "controls/TooleditDate.h"
 #include "controls/TooleditMask.h"
 #include "recording/Capt.h"
@@ -33,21 +34,10 @@ const char* const kAbortKeyNames[] = {
     "F4",     "F5",    "F6",  "F7",   "F8",       "F9", "F10", "F11", "F12"};
 static_assert(std::size(kAbortKeyNames) == 53);
 
-// Hours, ':' and minutes: the first hour digit may be left blank.
-constexpr const char* kTimeMask = "!90:00;1;_";
-
 tooledit::TDateEdit* dateEdit(QWidget* parent, const char* name, const QRect& r) {
   auto* edit = new tooledit::TDateEdit(parent);
   edit->setObjectName(name);
   edit->SetYearDigits(tooledit::dyFour);
-  edit->setGeometry(r);
-  return edit;
-}
-
-tooledit::TCustomMaskEdit* timeEdit(QWidget* parent, const char* name, const QRect& r) {
-  auto* edit = new tooledit::TCustomMaskEdit(parent);
-  edit->setObjectName(name);
-  edit->SetEditMask(kTimeMask);
   edit->setGeometry(r);
   return edit;
 }
@@ -153,10 +143,10 @@ void TForm3::createVideoAbortAndAlarms(QWidget* p) {
 
   CheckBox1 = checkBox(p, "CheckBox1", "Начать запись", {4, row(9), 138, kRowH});
   DateEdit1 = dateEdit(p, "DateEdit1", {144, row(9), 110, kRowH});
-  MaskEdit1 = timeEdit(p, "MaskEdit1", {258, row(9), 50, kRowH});
+  MaskEdit1 = tooledit::NewTimeEdit(p, "MaskEdit1", {258, row(9), 50, kRowH});
   CheckBox4 = checkBox(p, "CheckBox4", "Окончить запись", {4, row(10), 138, kRowH});
   DateEdit2 = dateEdit(p, "DateEdit2", {144, row(10), 110, kRowH});
-  MaskEdit2 = timeEdit(p, "MaskEdit2", {258, row(10), 50, kRowH});
+  MaskEdit2 = tooledit::NewTimeEdit(p, "MaskEdit2", {258, row(10), 50, kRowH});
 
   Button11 = button(p, "Button11", "Показать AVI", {4, row(11), 106, kRowH + 2});
   Button8 = button(p, "Button8", "ПУСК", {146, row(11), 88, kRowH + 2});

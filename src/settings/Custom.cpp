@@ -21,9 +21,7 @@
 #include "gui/ScopedFlag.h"
 #include "gui/ScreenFit.h"
 #include "settings/CustomInternal.h"
-#include "settings/Language.h"
 #include "settings/SettingsHooks.h"
-#include "settings/SkinLoader.h"
 
 namespace pv = profile_values;
 
@@ -93,10 +91,11 @@ void TForm7::loadSettings() {
   CheckBox7->setChecked(Settings.RestoreVolume);
 
   // The start-up language load: the other five windows exist by now.
-  LoadLanguage(Settings.Language);
-  FillLanguageList(ListBox3);
+  const LooksHooks& looks = Looks();
+  if (looks.loadLanguage) looks.loadLanguage(Settings.Language);
+  if (looks.fillLanguageList) looks.fillLanguageList(ListBox3);
   SelectByName(ListBox3, Settings.Language);
-  FillSkinList(ListBox2);
+  if (looks.fillSkinList) looks.fillSkinList(ListBox2);
   SelectByName(ListBox2, Settings.Skin);
 
   loadOsdFont();

@@ -17,10 +17,7 @@
 #include "settings/Custom.h"
 #include "settings/CustomInternal.h"
 #include "settings/HardwareImport.h"
-#include "settings/Language.h"
 #include "settings/SettingsHooks.h"
-#include "settings/SkinBuiltIn.h"
-#include "settings/SkinLoader.h"
 
 using platform::kMixerControlMute;
 using platform::kMixerControlVolume;
@@ -83,7 +80,7 @@ void TForm7::ComboBox5Change() {
 void TForm7::ListBox3Click() {
   const QListWidgetItem* item = ListBox3->currentItem();
   Settings.Language = item ? ToSetting(item->text()) : std::string();
-  LoadLanguage(Settings.Language);
+  if (Looks().loadLanguage) Looks().loadLanguage(Settings.Language);
   // The new texts may need more room than the screen has left beside the dialog.
   if (isVisible()) fitToContents();
 }
@@ -96,17 +93,16 @@ void TForm7::ListBox2Click() {
   const std::string name = ToSetting(item->text());
   if (name == "none") {
     Settings.Skin = name;
-    RestoreBuiltInLook();
+    call(Looks().restoreBuiltInLook);
     return;
   }
-  if (SkinIniPath(name).empty()) {
+  if (!Looks().skinExists || !Looks().skinExists(name)) {
     Settings.Skin = "none";
     return;
   }
   Settings.Skin = name;
   if (Settings.Skin.empty()) return;
-  LoadSkin();
-  FinishSkin();
+  call(Looks().applySkin);
 }
 
 // The panel's saturation follows without its OSD text.

@@ -44,6 +44,8 @@ TForm7*& Form7 = state.Form7;
 
 SettingsDialogHooks& DialogHooks() { return state.Hooks; }
 
+LooksHooks& Looks() { return state.LookHooks; }
+
 OpenFileChooser& FileChooser() {
   if (!state.Chooser) state.Chooser = desktopChooser;
   return state.Chooser;

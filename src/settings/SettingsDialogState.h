@@ -14,6 +14,7 @@
 struct SettingsDialogState {
   TForm7* Form7 = nullptr;
   SettingsDialogHooks Hooks;
+  LooksHooks LookHooks;
   OpenFileChooser Chooser;
   LinkOpener Opener;
   // The links the simulated desktop was asked to open, in order.

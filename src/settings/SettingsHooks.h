@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+class QListWidget;
 class QWidget;
 
 struct SettingsDialogHooks {
@@ -42,7 +43,29 @@ using OpenFileChooser = std::function<std::optional<std::string>(const OpenFileR
 // Opens a link ("mailto:...", "https://...") with the desktop; false when nothing opened it.
 using LinkOpener = std::function<bool(const std::string&)>;
 
+// What the settings dialog and the start-up ask of the skin and language appliers, which dress
+// every window and so live above them all (src/looks): they fill these in (ConnectLooks) before
+// the windows are made. An unset hook does nothing, and one that answers reports "no".
+struct LooksHooks {
+  // The skin the settings value Skin names, applied to the main panel, which then takes the
+  // size of its background.
+  std::function<void()> applySkin;
+  // The start-up's: as applySkin, but nothing when the value names no skin.
+  std::function<void()> applyStartSkin;
+  // The panel's look as it was before the first skin.
+  std::function<void()> restoreBuiltInLook;
+  // Whether the named skin has a skin.ini below the program folder's SKINS.
+  std::function<bool(const std::string&)> skinExists;
+  // Every text of the named language (a file in the program folder's Languages, or the built-in
+  // texts) set on the windows that exist.
+  std::function<void(const std::string&)> loadLanguage;
+  // The dialog's lists of the skins and the languages the program folder offers.
+  std::function<void(QListWidget*)> fillSkinList;
+  std::function<void(QListWidget*)> fillLanguageList;
+};
+
 SettingsDialogHooks& DialogHooks();
+LooksHooks& Looks();
 // The file chooser: the desktop's file dialog unless a test put another in place.
 OpenFileChooser& FileChooser();
 // The link opener: the desktop's, or on the simulated machine one that only records.

@@ -5,6 +5,7 @@
 
 #include "sim/EventLog.h"
 #include "sim/SimClock.h"
+#include "sim/SimMachine.h"
 
 namespace sim {
 
@@ -245,8 +246,7 @@ void Bt848Card::runI2c(uint32_t control) {
 }
 
 Bt848Card& Card() {
-  static Bt848Card card;
-  return card;
+  return MachinePart<Bt848Card>();
 }
 
 }  // namespace sim

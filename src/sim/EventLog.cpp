@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "sim/SimMachine.h"
+
 namespace sim {
 
 std::string ToString(const Event& e) {
@@ -27,8 +29,7 @@ std::vector<Event> EventLog::only(Event::Kind kind) const {
 }
 
 EventLog& Log() {
-  static EventLog log;
-  return log;
+  return MachinePart<EventLog, ResetStage::Record>();
 }
 
 }  // namespace sim

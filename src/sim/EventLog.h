@@ -40,6 +40,8 @@ public:
   void add(const Event& event);
   const std::vector<Event>& events() const { return events_; }
   void clear() { events_.clear(); }
+  // The machine's reset: empty.
+  void reset() { clear(); }
 
   // The events of one kind, in order.
   std::vector<Event> only(Event::Kind kind) const;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "sim/EventLog.h"
+#include "sim/SimMachine.h"
 
 namespace sim {
 
@@ -31,9 +32,7 @@ void SimClock::setWallClock(std::time_t t) { wallStart_ = t - static_cast<std::t
 void SimClock::reset() { *this = SimClock(); }
 
 SimClock& Clock() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimClock& clock = *new SimClock;
-  return clock;
+  return MachinePart<SimClock>();
 }
 
 }  // namespace sim

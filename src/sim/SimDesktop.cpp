@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "sim/SimMachine.h"
 #include "sim/SimSystemLog.h"
 
 namespace sim {
@@ -89,9 +90,7 @@ int SimDesktop::showCursor(bool show) {
 }
 
 SimDesktop& Desktop() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimDesktop& desktop = *new SimDesktop;
-  return desktop;
+  return MachinePart<SimDesktop>();
 }
 
 }  // namespace sim

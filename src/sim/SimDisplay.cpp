@@ -1,5 +1,7 @@
 #include "sim/SimDisplay.h"
 
+#include "sim/SimMachine.h"
+
 namespace sim {
 
 void SimDisplay::setMonitorPower(bool on) {
@@ -8,9 +10,7 @@ void SimDisplay::setMonitorPower(bool on) {
 }
 
 SimDisplay& Display() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimDisplay& display = *new SimDisplay;
-  return display;
+  return MachinePart<SimDisplay>();
 }
 
 }  // namespace sim

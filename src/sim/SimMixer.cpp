@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sim/SimMachine.h"
+
 namespace sim {
 
 namespace {
@@ -256,8 +258,7 @@ bool SimMixer::write(int handle, uint32_t controlId, const uint32_t* values, siz
 
 // Never destroyed: a mixer object that is still open at exit closes its handle here.
 SimMixer& Mixer() {
-  static auto* mixer = new SimMixer;
-  return *mixer;
+  return MachinePart<SimMixer>();
 }
 
 }  // namespace sim

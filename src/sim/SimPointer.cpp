@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sim/SimDesktop.h"
+#include "sim/SimMachine.h"
 
 namespace sim {
 
@@ -37,9 +38,7 @@ void SimPointer::nudge() {
 }
 
 SimPointer& Pointer() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimPointer& pointer = *new SimPointer;
-  return pointer;
+  return MachinePart<SimPointer>();
 }
 
 }  // namespace sim

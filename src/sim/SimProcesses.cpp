@@ -1,5 +1,6 @@
 #include "sim/SimProcesses.h"
 
+#include "sim/SimMachine.h"
 #include "sim/SimSystemLog.h"
 
 namespace sim {
@@ -89,9 +90,7 @@ std::vector<SimProcess> SimProcesses::processes() const {
 }
 
 SimProcesses& Processes() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimProcesses& processes = *new SimProcesses;
-  return processes;
+  return MachinePart<SimProcesses>();
 }
 
 }  // namespace sim

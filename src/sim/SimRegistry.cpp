@@ -1,5 +1,7 @@
 #include "sim/SimRegistry.h"
 
+#include "sim/SimMachine.h"
+
 namespace sim {
 
 void SimRegistry::reset() { *this = SimRegistry(); }
@@ -109,9 +111,7 @@ bool SimRegistry::deleteKey(const std::string& path) {
 }
 
 SimRegistry& Registry() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimRegistry& registry = *new SimRegistry;
-  return registry;
+  return MachinePart<SimRegistry>();
 }
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 #include "sim/SimSystem.h"
 
+#include "sim/SimMachine.h"
 #include "sim/SimSystemLog.h"
 
 namespace sim {
@@ -99,9 +100,7 @@ void SimSystem::closeDriver(const std::string& name) {
 }
 
 SimSystem& System() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimSystem& system = *new SimSystem;
-  return system;
+  return MachinePart<SimSystem>();
 }
 
 }  // namespace sim

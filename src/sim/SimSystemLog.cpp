@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "sim/EventLog.h"
+#include "sim/SimMachine.h"
 
 namespace sim {
 
@@ -43,8 +44,7 @@ void SystemEventLog::clear() {
 }
 
 SystemEventLog& SystemLog() {
-  static SystemEventLog log;
-  return log;
+  return MachinePart<SystemEventLog, ResetStage::Record>();
 }
 
 }  // namespace sim

@@ -50,6 +50,8 @@ public:
   // The events of one kind, in order.
   std::vector<SystemEvent> only(SystemEvent::Kind kind) const;
   void clear();
+  // The machine's reset: empty.
+  void reset() { clear(); }
 
 private:
   mutable std::mutex mutex_;

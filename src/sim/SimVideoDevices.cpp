@@ -1,5 +1,7 @@
 #include "sim/SimVideoDevices.h"
 
+#include "sim/SimMachine.h"
+
 namespace sim {
 
 void SimVideoDevices::reset() {
@@ -40,8 +42,7 @@ bool SimVideoDevices::setStandard(int binding, int device, uint64_t standard) {
 
 // Never destroyed: a device still bound at exit releases its binding here.
 SimVideoDevices& VideoDevices() {
-  static auto* devices = new SimVideoDevices;
-  return *devices;
+  return MachinePart<SimVideoDevices>();
 }
 
 }  // namespace sim

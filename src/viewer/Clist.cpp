@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTableView>
 
@@ -16,16 +15,11 @@
 #include "gui/Colors.h"
 #include "gui/ScopedFlag.h"
 #include "gui/ScreenFit.h"
+#include "gui/WindowFrame.h"
 #include "viewer/ClistGridView.h"
 #include "viewer/Range.h"
 #include "viewer/Vyxu.h"
 #include "viewer/VyxuScan.h"
-
-namespace {
-
-constexpr gui::TColor kFrameGrey = 0x808080;
-
-}  // namespace
 
 void TForm6::SetGridRow(int row) {
   model_.Grid().SetRow(row);
@@ -106,16 +100,10 @@ void TForm6::Timer1Timer() {
   }
 }
 
-// A one-pixel frame: white down the left edge, grey along the bottom and up the right edge.
+// The window's one-pixel frame.
 void TForm6::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  QPainter painter(this);
-  const int w = width(), h = height();
-  painter.setPen(Qt::white);
-  painter.drawLine(0, 0, 0, h - 2);
-  painter.setPen(gui::ToQColor(kFrameGrey));
-  painter.drawLine(0, h - 1, w - 2, h - 1);
-  painter.drawLine(w - 1, h - 1, w - 1, 1);
+  gui::PaintWindowFrame(*this);
 }
 
 bool TForm6::eventFilter(QObject* watched, QEvent* event) {

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "gui/Colors.h"
 #include "gui/ScreenFit.h"
 #include "gui/VyxApplication.h"
+#include "gui/WindowFrame.h"
 #include "viewer/LayoutHelpers.h"
 #include "viewer/SchuGeometry.h"
 #include "viewer/ViewerGlobals.h"
@@ -26,7 +26,6 @@
 namespace {
 
 constexpr const char* kMidnight = "00:00";
-constexpr gui::TColor kFrameShadow = 0x808080;
 
 // "HH:MM", each part padded to two digits.
 std::string timeText(int hour, int minute) {
@@ -144,16 +143,10 @@ void TForm2::Timer1Timer() {
   }
 }
 
-// A one-pixel frame: white down the left edge, grey along the bottom and up the right edge.
+// The window's one-pixel frame.
 void TForm2::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  QPainter p(this);
-  const int w = width(), h = height();
-  p.setPen(Qt::white);
-  p.drawLine(0, 0, 0, h - 2);
-  p.setPen(gui::ToQColor(kFrameShadow));
-  p.drawLine(0, h - 1, w - 2, h - 1);
-  p.drawLine(w - 1, h - 1, w - 1, 1);
+  gui::PaintWindowFrame(*this);
 }
 
 // --- The caption bar ----------------------------------------------------------------------------

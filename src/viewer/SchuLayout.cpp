@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "controls/Rxclock.h"
+#include "controls/TimeEdit.h"
 #include "controls/TooleditDate.h"
 #include "controls/TooleditMask.h"
 #include "gui/CustomLabel.h"
@@ -21,9 +22,6 @@ using layout::Ru;
 namespace geo = schedule_layout;
 
 namespace {
-
-// Hours, ':' and minutes: the first hour digit may be left blank.
-constexpr const char* kTimeMask = "!90:00;1;_";
 
 QString numbered(const char* name, int n) {
   return QString::fromLatin1(name) + QString::number(n);
@@ -45,14 +43,6 @@ QCheckBox* cellBox(QWidget* parent, const QString& name, geo::Column c, int top)
   box->setObjectName(name);
   box->setGeometry(c.left + (c.width - geo::kBoxSize) / 2, top, geo::kBoxSize, geo::kRowHeight);
   return box;
-}
-
-tooledit::TCustomMaskEdit* timeEdit(QWidget* parent, const QString& name, const QRect& r) {
-  auto* edit = new tooledit::TCustomMaskEdit(parent);
-  edit->setObjectName(name);
-  edit->SetEditMask(kTimeMask);
-  edit->setGeometry(r);
-  return edit;
 }
 
 }  // namespace
@@ -88,9 +78,8 @@ void TForm2::createRow(int n) {
   row.Label->SetLayout(gui::tlCenter);
   row.Label->SetBounds(geo::kDate.left + 4, top, geo::kDate.width - 4, geo::kRowHeight);
 
-  row.MaskEdit =
-      timeEdit(this, numbered("MaskEdit", n), {geo::kTime.left, top, geo::kTime.width,
-                                               geo::kRowHeight});
+  row.MaskEdit = tooledit::NewTimeEdit(this, numbered("MaskEdit", n),
+                                       {geo::kTime.left, top, geo::kTime.width, geo::kRowHeight});
 
   row.ComboBox = new QComboBox(this);
   row.ComboBox->setObjectName(numbered("ComboBox", n));
@@ -107,7 +96,7 @@ void TForm2::createFooter() {
   CheckBox13 = new QCheckBox(Ru("Выйти из программы в"), this);
   CheckBox13->setObjectName("CheckBox13");
   CheckBox13->setGeometry(geo::kExit);
-  MaskEdit11 = timeEdit(this, "MaskEdit11", geo::kExitTime);
+  MaskEdit11 = tooledit::NewTimeEdit(this, "MaskEdit11", geo::kExitTime);
   CheckBox14 = new QCheckBox(Ru("и выключить компьютер"), this);
   CheckBox14->setObjectName("CheckBox14");
   CheckBox14->setGeometry(geo::kSwitchOff);

@@ -13,7 +13,7 @@
 #include "core/CardFunctions.h"
 #include "core/HardwareTables.h"
 #include "core/Settings.h"
-#include "controls/dormant/Clipicon.h"
+#include "controls/Clipicon.h"
 #include "gui/Timer.h"
 #include "gui/VyxApplication.h"
 #include "platform/clock/Clock.h"
@@ -81,6 +81,17 @@ void readLanguage() {
   Settings.Language = platform::GetProfileString(file, "Common", "Language", "english");
 }
 
+// Every file the program reads and stores lies in the program folder: without one it does not
+// start, rather than run on defaults and lose the settings at its end.
+bool prepareProgramFolder() {
+  const std::error_code error = platform::PrepareProgramFolder();
+  if (!error) return true;
+  platform::ShowMessageBox(kNoProgramFolderText + platform::ProgramFolder() + "\n" +
+                               error.message() + ".\nApplication terminated.",
+                           kNoProgramFolderCaption, platform::kMbOk | platform::kMbIconStop);
+  return false;
+}
+
 // The panel first: its constructor does the program's real start and builds the TV window.
 void createPanel() {
   SetApplicationTitle(kApplicationTitle);
@@ -143,8 +154,10 @@ namespace viewer {
 
 namespace {
 
-// The checks and the probe, then the panel (with the TV window). 0, or the exit code.
+// The program folder, the checks and the probe, then the panel (with the TV window). 0, or the
+// exit code.
 int startPanel() {
+  if (!prepareProgramFolder()) return kFatalStartExitCode;
   if (!platform::WaveInputDevices::current().anyPresent()) {
     platform::ShowMessageBox(kNoWaveInputText, kNoWaveInputCaption,
                              platform::kMbOk | platform::kMbIconStop);

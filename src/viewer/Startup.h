@@ -1,7 +1,7 @@
-// The program entry: the checks before any window exists (wave input, the running lock, the
-// remote-control companion, the card probe), then the application, the seven windows in their
-// order (the program's own start shows the TV window's first picture between the panel and the
-// others) and the message loop.
+// The program entry: the checks before any window exists (the program folder, wave input, the
+// running lock, the remote-control companion, the card probe), then the application, the seven
+// windows in their order (the program's own start shows the TV window's first picture between
+// the panel and the others) and the message loop.
 #pragma once
 
 #include <memory>
@@ -22,6 +22,9 @@ inline constexpr const char* kNoWaveInputText =
 inline constexpr const char* kNoWaveInputCaption = "Fatal error!";
 inline constexpr const char* kCardNotFoundText = "Fatal Error - BT8X8 not found";
 inline constexpr const char* kCardNotFoundCaption = "Error loading driver";
+// Followed by the folder's name and the reason.
+inline constexpr const char* kNoProgramFolderText = "The program folder cannot be created:\n";
+inline constexpr const char* kNoProgramFolderCaption = "Fatal error!";
 
 // The program's running lock, held from the start until CloseProgram.
 extern std::unique_ptr<platform::NamedLock>& RunningMutex;

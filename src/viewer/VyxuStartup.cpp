@@ -23,8 +23,8 @@
 #include "platform/environment/Environment.h"
 #include "platform/mixer/Mixer.h"
 #include "platform/registry/Registry.h"
-#include "settings/SkinLoader.h"
 #include "gui/Image.h"
+#include "settings/SettingsHooks.h"
 #include "viewer/KeyboardHook.h"
 #include "viewer/PanelGeometry.h"
 #include "viewer/ProcessExit.h"
@@ -205,11 +205,9 @@ void TForm1::placeWindows() {
   move(Settings.CBposX, Settings.CBposY);
 }
 
-// Without a skin the panel keeps its own pictures.
+// The skin the settings name, if any, through the hook of the skin appliers above the windows.
 void TForm1::applySkin() {
-  if (NoSkin(Settings.Skin)) return;
-  LoadSkin();
-  FinishSkin();
+  if (Looks().applyStartSkin) Looks().applyStartSkin();
 }
 
 void TForm1::applyStartChannel() {

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 
 #include "controls/Rxslider.h"
-#include "controls/RxsliderTrackBar.h"
+#include "controls/dormant/RxsliderTrackBar.h"
 #include "gui/Exceptions.h"
 #include "gui/Streams.h"
 

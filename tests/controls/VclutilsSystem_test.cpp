@@ -15,6 +15,7 @@
 #include "gui/Exceptions.h"
 #include "platform/companion/CompanionLink.h"
 #include "platform/messagebox/MessageBox.h"
+#include "sim/SimMachine.h"
 #include "sim/SimSystem.h"
 #include "sim/SimSystemLog.h"
 
@@ -56,13 +57,10 @@ TEST(VclutilsMsgDlg, CaptionsIconsAndButtonsByType) {
 
 class VclutilsInstance : public ::testing::Test {
 protected:
-  void SetUp() override {
-    sim::System().reset();
-    sim::SystemLog().clear();
-  }
+  void SetUp() override { sim::ResetMachine(); }
   void TearDown() override {
     ResetControlsState();
-    sim::System().reset();
+    sim::ResetMachine();
   }
 };
 

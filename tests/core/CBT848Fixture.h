@@ -18,6 +18,7 @@
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
 #include "sim/SimClock.h"
+#include "sim/SimMachine.h"
 
 class ChipTest : public ::testing::Test {
 protected:
@@ -28,9 +29,7 @@ protected:
     setenv("VYX_SIM", "1", 1);
     unsetenv("VYX_HWIODRV");
     unsetenv("VYX_SIM_STATIONS");
-    sim::Card().reset();
-    sim::Log().clear();
-    sim::Clock().reset();
+    sim::ResetMachine();
     ResetCoreState();
     Settings.Tuner = 5;
     Settings.Card = 8;

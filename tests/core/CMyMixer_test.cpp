@@ -9,6 +9,7 @@
 #include "core/CoreState.h"
 #include "core/Settings.h"
 #include "platform/messagebox/MessageBox.h"
+#include "sim/SimMachine.h"
 #include "sim/SimMixer.h"
 
 using namespace platform;
@@ -20,13 +21,13 @@ class MixerLines : public ::testing::Test {
 protected:
   void SetUp() override {
     setenv("VYX_SIM", "1", 1);
-    sim::Mixer().reset();
+    sim::ResetMachine();
     ResetCoreState();
     Settings.SoundConnector = kConnectorLine;
   }
   void TearDown() override {
     ResetCoreState();
-    sim::Mixer().reset();
+    sim::ResetMachine();
   }
 
   static int openLineVolume(CMyMixer& m, bool showErrors) {

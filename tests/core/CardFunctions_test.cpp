@@ -17,6 +17,7 @@
 #include "core/TvWindow.h"
 #include "plugins/AudioPluginLog.h"
 #include "platform/videostandard/VideoStandard.h"
+#include "sim/SimMachine.h"
 #include "sim/SimVideoDevices.h"
 
 namespace {
@@ -44,7 +45,6 @@ class CardFunctionsTest : public ChipTest {
 protected:
   void SetUp() override {
     ChipTest::SetUp();
-    sim::VideoDevices().reset();
     TvWindow = &window_;
     Settings.PLL = 3;
     Settings.TVsizeX = 640;
@@ -57,7 +57,7 @@ protected:
   // The reset frees the audio plug-in, the standard path and a chip object OpenCard made.
   void TearDown() override {
     ChipTest::TearDown();
-    sim::VideoDevices().reset();
+    sim::ResetMachine();
   }
 
   void attachStandardPath() {

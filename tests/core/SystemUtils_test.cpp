@@ -9,6 +9,7 @@
 #include <string>
 
 #include "sim/SimDisplay.h"
+#include "sim/SimMachine.h"
 #include "sim/SimRegistry.h"
 
 namespace {
@@ -37,7 +38,7 @@ private:
 class AppRegistry : public ::testing::TestWithParam<bool> {
 protected:
   void SetUp() override {
-    sim::Registry().reset();
+    sim::ResetMachine();
     if (real()) {
       std::string pattern = (std::filesystem::temp_directory_path() / "vyx-reg-XXXXXX").string();
       ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -52,7 +53,7 @@ protected:
     sim_.reset();
     config_.reset();
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
-    sim::Registry().reset();
+    sim::ResetMachine();
   }
   bool real() const { return GetParam(); }
 
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, AppRegistry, ::testing::Values(false, true),
 
 TEST(AppRegistrySim, WriteFailuresAreReportedAndNothingIsStored) {
   ScopedEnv sim("VYX_SIM", "1");
-  sim::Registry().reset();
+  sim::ResetMachine();
   const unsigned char data[1] = {1};
   sim::Registry().setCreateFails(true);
   EXPECT_FALSE(WriteAppRegValue("TheVyx", "v", data, 1));
@@ -137,18 +138,18 @@ TEST(AppRegistrySim, WriteFailuresAreReportedAndNothingIsStored) {
   sim::Registry().setWritesFail(true);
   EXPECT_FALSE(WriteAppRegValue("TheVyx", "v", data, 1));
   EXPECT_EQ(ReadAppRegValue("TheVyx", "v", nullptr, 0), 0u);
-  sim::Registry().reset();
+  sim::ResetMachine();
 }
 
 TEST(MonitorPower, OffAndOnReachTheDisplayInOrder) {
   ScopedEnv sim("VYX_SIM", "1");
-  sim::Display().reset();
+  sim::ResetMachine();
   MonitorPowerOff();
   EXPECT_FALSE(sim::Display().monitorOn());
   MonitorPowerOn();
   EXPECT_TRUE(sim::Display().monitorOn());
   EXPECT_EQ(sim::Display().powerRequests(), (std::vector<bool>{false, true}));
-  sim::Display().reset();
+  sim::ResetMachine();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/CoreState.h"
 #include "platform/videostandard/VideoStandard.h"
+#include "sim/SimMachine.h"
 #include "sim/SimVideoDevices.h"
 
 using Kind = sim::SimVideoEvent::Kind;
@@ -17,12 +18,12 @@ class TvStandard : public ::testing::Test {
 protected:
   void SetUp() override {
     setenv("VYX_SIM", "1", 1);
-    sim::VideoDevices().reset();
+    sim::ResetMachine();
     ResetCoreState();
   }
   void TearDown() override {
     ResetCoreState();
-    sim::VideoDevices().reset();
+    sim::ResetMachine();
   }
   static std::vector<sim::SimVideoEvent> standardsSet() {
     std::vector<sim::SimVideoEvent> out;

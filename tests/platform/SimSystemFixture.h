@@ -1,29 +1,20 @@
-// A fresh simulated operating system for one test: services, processes, desktop and the system
-// log all reset; no program left running and no display mode left changed afterwards.
+// A fresh simulated operating system for one test: the whole simulated machine reset before and
+// after, so no program is left running and no display mode left changed.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "platform/displaymode/DisplayMode.h"
 #include "sim/SimDesktop.h"
+#include "sim/SimMachine.h"
 #include "sim/SimProcesses.h"
 #include "sim/SimSystem.h"
 #include "sim/SimSystemLog.h"
 
 class SimSystemFixture : public ::testing::Test {
 protected:
-  void SetUp() override { resetAll(); }
-  void TearDown() override {
-    platform::DisplayMode::current().restore();
-    resetAll();
-  }
-
-  static void resetAll() {
-    sim::System().reset();
-    sim::Processes().reset();
-    sim::Desktop().reset();
-    sim::SystemLog().clear();
-  }
+  void SetUp() override { sim::ResetMachine(); }
+  void TearDown() override { sim::ResetMachine(); }
 
   // The kinds of the logged events, in order.
   static std::vector<sim::SystemEvent::Kind> kinds() {

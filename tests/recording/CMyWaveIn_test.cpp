@@ -10,6 +10,7 @@
 #include "platform/wavein/WaveIn.h"
 #include "platform/wavein/WaveInputDevices.h"
 #include "recording/CMyWaveIn.h"
+#include "sim/SimMachine.h"
 
 namespace recording_test {
 namespace {
@@ -110,12 +111,12 @@ TEST_F(WaveInComponent, AHandlerMayStopTheRecording) {
 }
 
 TEST(WaveInDevices, TheSimulatedMachineListsItsDevices) {
-  platform::SimWaveInControl::Reset();
+  sim::ResetMachine();
   platform::SimWaveInControl::current().deviceCount = 2;
   auto& devices = platform::WaveInputDevices::current();
   EXPECT_EQ(devices.names().size(), 2u);
   EXPECT_FALSE(devices.defaultName().empty());
-  platform::SimWaveInControl::Reset();
+  sim::ResetMachine();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "recording/WavRecording.h"
 #include "recording/WavRiffWriter.h"
 #include "recording/WaveFormat.h"
+#include "sim/SimMachine.h"
 #include "sim/SimSystem.h"
 
 namespace recording_test {
@@ -32,12 +33,11 @@ class CaptAudioTest : public CaptureFormTest {
 protected:
   void SetUp() override {
     CaptureFormTest::SetUp();
-    platform::SimWaveInControl::Reset();
     platform::SimWaveInControl::current().realTimePacing = false;
   }
   void TearDown() override {
     CaptureFormTest::TearDown();
-    platform::SimWaveInControl::Reset();
+    sim::ResetMachine();
   }
 
   static void advance(uint64_t ms) {

@@ -22,6 +22,7 @@
 #include "recording/Capt.h"
 #include "recording/RecordingState.h"
 #include "sim/SimClock.h"
+#include "sim/SimMachine.h"
 #include "sim/SimVideoDevices.h"
 #include "support/TempProgramFolder.h"
 
@@ -32,10 +33,7 @@ protected:
   void SetUp() override {
     ResetRecordingState();
     ResetCoreState();
-    sim::VideoDevices().reset();
-    sim::Clock().reset();
-    platform::SimGlobalHotKey().reset();
-    platform::RegistryBackend::current().deleteKey("Software\\Dorvak");
+    sim::ResetMachine();
     tv = std::make_unique<platform::CaptureWindow>(std::make_unique<platform::CaptureSourceSim>());
     ASSERT_TRUE(tv->driverConnect(0));
     CaptureLinks.tvWindow = [this] { return tv.get(); };

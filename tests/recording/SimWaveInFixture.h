@@ -10,6 +10,7 @@
 #include "platform/wavein/WaveInSim.h"
 #include "recording/RecordingState.h"
 #include "sim/SimClock.h"
+#include "sim/SimMachine.h"
 
 namespace recording_test {
 
@@ -17,12 +18,12 @@ class SimWaveInTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ResetRecordingState();
-    platform::SimWaveInControl::Reset();
+    sim::ResetMachine();
     platform::SimWaveInControl::current().realTimePacing = false;
   }
   void TearDown() override {
     ResetRecordingState();
-    platform::SimWaveInControl::Reset();
+    sim::ResetMachine();
   }
 
   // Lets `ms` of simulated time pass and hands over the blocks that became due.

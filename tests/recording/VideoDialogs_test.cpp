@@ -34,7 +34,6 @@ class VideoDialogsTest : public CaptureFormTest {
 protected:
   void SetUp() override {
     CaptureFormTest::SetUp();
-    sim::Card().reset();
     chip = std::make_unique<CBT848>();
     chip->Open({5, 8});
     CardDevice = chip.get();

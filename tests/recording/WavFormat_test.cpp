@@ -62,7 +62,6 @@ class SavedFormat : public SimWaveInTest {
 protected:
   void SetUp() override {
     SimWaveInTest::SetUp();
-    sim::Registry().reset();
   }
   void TearDown() override {
     SetWavFormatChooser({});

@@ -20,7 +20,6 @@ class WavRecorderTest : public SimWaveInTest {
 protected:
   void SetUp() override {
     SimWaveInTest::SetUp();
-    sim::Registry().reset();
     WavFileName = "take.wav";  // relative: in the program folder
     TempWaveFileName = WavTempFileNameFor(WavFileName);
   }

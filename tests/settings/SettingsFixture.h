@@ -14,6 +14,7 @@
 
 #include "core/CoreState.h"
 #include "core/Settings.h"
+#include "looks/LooksLink.h"
 #include "platform/messagebox/MessageBox.h"
 #include "settings/Custom.h"
 #include "settings/SettingsDialogState.h"
@@ -21,6 +22,7 @@
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
 #include "sim/SimClock.h"
+#include "sim/SimMachine.h"
 #include "support/TempProgramFolder.h"
 #include "viewer/ViewerGlobals.h"
 
@@ -28,11 +30,10 @@ class SettingsDialogTest : public ::testing::Test {
 protected:
   void SetUp() override {
     setenv("VYX_SIM", "1", 1);
-    sim::Card().reset();
-    sim::Log().clear();
-    sim::Clock().reset();
+    sim::ResetMachine();
     ResetCoreState();
     ResetSettingsDialogState();
+    ConnectLooks();  // the skin and language lists and loads, as in the program
     Settings.Tuner = 5;
     Settings.Card = 8;
     Settings.WindowStyle = 0x90000000;

@@ -7,6 +7,7 @@
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
 #include "sim/SimClock.h"
+#include "sim/SimMachine.h"
 
 namespace {
 
@@ -15,11 +16,7 @@ using namespace sim::bt;
 
 class CardTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    card().reset();
-    sim::Log().clear();
-    sim::Clock().reset();
-  }
+  void SetUp() override { sim::ResetMachine(); }
 
   static sim::Bt848Card& card() { return sim::Card(); }
 

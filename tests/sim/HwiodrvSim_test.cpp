@@ -7,6 +7,7 @@
 #include "platform/environment/Environment.h"
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
+#include "sim/SimMachine.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ private:
 }  // namespace
 
 TEST(HwiodrvSim, ExportsDriveTheSharedSimulatedCard) {
-  sim::Card().reset();
-  sim::Log().clear();
+  sim::ResetMachine();
   Library lib("libhwiodrv-sim.so");
   ASSERT_TRUE(lib.loaded()) << dlerror();
   auto lookup = lib.get<PciGetHardwareResourcesFn>(hwiodrv::kPciGetHardwareResources);

@@ -7,20 +7,9 @@
 #include <sstream>
 
 #include "core/CMyMixer.h"
-#include "platform/displaymode/DisplayMode.h"
+#include "looks/LooksLink.h"
 #include "platform/profile/Profile.h"
-#include "sim/Bt848Card.h"
-#include "sim/EventLog.h"
-#include "sim/SimClock.h"
-#include "sim/SimDesktop.h"
-#include "sim/SimDisplay.h"
-#include "sim/SimMixer.h"
-#include "sim/SimPointer.h"
-#include "sim/SimProcesses.h"
-#include "sim/SimRegistry.h"
-#include "sim/SimSystem.h"
-#include "sim/SimSystemLog.h"
-#include "sim/SimVideoDevices.h"
+#include "sim/SimMachine.h"
 #include "viewer/Startup.h"
 #include "viewer/ViewerState.h"
 #include "viewer/Vyxu.h"
@@ -29,24 +18,13 @@ namespace viewer_test {
 
 void ResetMachineAndProgram() {
   viewer::ResetProgramState();
-  platform::DisplayMode::current().restore();
-  sim::Card().reset();
-  sim::Log().clear();
-  sim::Clock().reset();
-  sim::Mixer().reset();
-  sim::Desktop().reset();
-  sim::Display().reset();
-  sim::Pointer().reset();
-  sim::System().reset();
-  sim::SystemLog().clear();
-  sim::Processes().reset();
-  sim::Registry().reset();
-  sim::VideoDevices().reset();
+  sim::ResetMachine();
   platform::DropProfileCache();
 }
 
 void ProgramTest::SetUp() {
   ResetMachineAndProgram();
+  ConnectLooks();  // as the program does before its start
   InitMixerObjects();
   boxes_ = std::make_unique<platform::RecordingMessageBox>();
   viewer::SetProcessExitHandler([](int code) { throw viewer::ProcessExited{code}; });

@@ -3,11 +3,16 @@
 // start channel's station with its name on the OSD.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPointer>
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <utility>
+
 #include "ProgramFixture.h"
+#include "controls/Exgrad.h"
 #include "controls/Rxslider.h"
 #include "core/CBT848.h"
 #include "core/Channels.h"
@@ -17,6 +22,7 @@
 #include "gui/Timer.h"
 #include "platform/mixer/Mixer.h"
 #include "platform/lock/NamedLock.h"
+#include "platform/ScopedEnv.h"
 #include "recording/Capt.h"
 #include "settings/Custom.h"
 #include "sim/Bt848Card.h"
@@ -86,6 +92,30 @@ bool hiddenWindowsExist() { return Form2 && Form3 && Form4 && Form6 && Form7 && 
 
 // The program's own start: the picture is announced once, every window exists afterwards, in
 // the same order.
+// Each window shows one caption bar: the window manager's, or its own inside the window (the
+// borderless panel's). Never both, one over the other, and never none. The scheduler, capture
+// and channel-list windows keep caption bars of their own outside the window (their handlers
+// serve the stored layout): the window manager's title bar stands in for them.
+TEST_F(StartupTest, EveryWindowShowsOneCaptionBar) {
+  writeChannels({kOneStation});
+  ASSERT_EQ(start(), 0);
+  const std::pair<QWidget*, QWidget*> windowsAndOwnCaptions[] = {
+      {Form1, Form1->Gradient1}, {Form2, Form2->Panel1}, {Form3, Form3->Panel7},
+      {Form4, nullptr},          {Form6, Form6->Panel3}, {Form7, nullptr}};
+  for (auto [window, caption] : windowsAndOwnCaptions) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    const Qt::WindowFlags flags = window->windowFlags();
+    const bool managersBar = !flags.testFlag(Qt::FramelessWindowHint) &&
+                             (!flags.testFlag(Qt::CustomizeWindowHint) ||
+                              flags.testFlag(Qt::WindowTitleHint));
+    const bool ownBar = caption && caption->isVisibleTo(window) &&
+                        QRect(caption->mapTo(window, QPoint()), caption->size())
+                            .intersects(window->rect());
+    EXPECT_NE(managersBar, ownBar) << "the window manager's: " << managersBar
+                                   << ", its own: " << ownBar;
+  }
+}
+
 TEST_F(StartupTest, PictureFirstStartAnnouncesThePictureAndBuildsEveryWindow) {
   writeChannels({kOneStation});
   CreationLog log;
@@ -228,6 +258,53 @@ TEST_F(StartupTest, CardMissingTwiceStopsWithoutAWindow) {
   EXPECT_EQ(boxes_->shown()[0].flags, platform::kMbOk | platform::kMbIconStop);
   EXPECT_EQ(Form1, nullptr);
   EXPECT_FALSE(TvScreenWindow);
+}
+
+// A program folder that does not exist yet is made at the start, the folders above it too, and
+// the shut-down stores the settings and the channel list in it; a relative name stays the
+// folder it named at the start, though the program then works from the program folder.
+struct MissingFolder {
+  const char* name;
+  const char* home;  // VYX_HOME, relative to the test's folder; null: the made folder's full path
+  const char* made;  // below the test's folder
+};
+
+class MissingProgramFolderTest : public ProgramTest,
+                                 public ::testing::WithParamInterface<MissingFolder> {};
+
+TEST_P(MissingProgramFolderTest, IsMadeAndKeepsWhatTheProgramStores) {
+  const std::string made = folder_.path() + GetParam().made;
+  ASSERT_EQ(chdir(folder_.path().c_str()), 0);
+  ScopedEnv home("VYX_HOME", GetParam().home ? GetParam().home : made.c_str());
+  ASSERT_EQ(start(), 0);
+  EXPECT_TRUE(boxes_->shown().empty());
+  EXPECT_TRUE(std::filesystem::is_directory(made));
+  EXPECT_EQ(bye(), 0);
+  EXPECT_TRUE(boxes_->shown().empty()) << "every file saved";
+  EXPECT_TRUE(std::filesystem::exists(made + "settings.ini"));
+  EXPECT_TRUE(std::filesystem::exists(made + "channels.ini"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, MissingProgramFolderTest,
+    ::testing::Values(MissingFolder{"FullPath", nullptr, "new/home/"},
+                      MissingFolder{"RelativePath", "relative/home", "relative/home/"}),
+    [](const ::testing::TestParamInfo<MissingFolder>& info) { return info.param.name; });
+
+// A program folder that cannot be made (a file stands on its way) stops the start with a box
+// naming the folder and the reason, before any window and before the card is looked for.
+TEST_F(StartupTest, AProgramFolderThatCannotBeMadeStopsTheStartWithItsReason) {
+  folder_.write("file", "x");
+  const std::string home = folder_.path() + "file/home";
+  ScopedEnv env("VYX_HOME", home.c_str());
+  EXPECT_EQ(start(), viewer::kFatalStartExitCode);
+  ASSERT_EQ(boxes_->shown().size(), 1u);
+  EXPECT_EQ(boxes_->shown()[0].text, "The program folder cannot be created:\n" + home +
+                                          "/\nNot a directory.\nApplication terminated.");
+  EXPECT_EQ(boxes_->shown()[0].caption, "Fatal error!");
+  EXPECT_EQ(boxes_->shown()[0].flags, platform::kMbOk | platform::kMbIconStop);
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(pciLookups(), 0);
 }
 
 TEST_F(StartupTest, CardFailingOnceIsAcceptedAndTheProbeLetsItGo) {

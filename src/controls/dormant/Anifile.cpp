@@ -4,7 +4,7 @@
 
 #include "controls/Icolist.h"
 #include "controls/Vclutils.h"
-#include "controls/dormant/Clipicon.h"
+#include "controls/Clipicon.h"
 #include "controls/dormant/Rxgraph.h"
 #include "gui/Exceptions.h"
 

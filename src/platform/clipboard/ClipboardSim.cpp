@@ -1,5 +1,7 @@
 #include "platform/clipboard/ClipboardSim.h"
 
+#include "sim/SimMachine.h"
+
 namespace platform {
 
 bool SimClipboardBackend::open() {
@@ -51,9 +53,7 @@ std::vector<unsigned> SimClipboardBackend::formats() const {
 }
 
 SimClipboardBackend& SimClipboard() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimClipboardBackend& clipboard = *new SimClipboardBackend;
-  return clipboard;
+  return sim::MachinePart<SimClipboardBackend, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/companion/CompanionLinkSim.h"
 
+#include "sim/SimMachine.h"
 #include "sim/SimSystem.h"
 
 namespace platform {
@@ -16,9 +17,7 @@ public:
 }  // namespace
 
 CompanionLink& SimCompanionLink() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimLink& link = *new SimLink;
-  return link;
+  return sim::MachinePart<SimLink, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "sim/SimMachine.h"
 #include "sim/SimSystem.h"
 
 namespace platform {
@@ -45,9 +46,7 @@ public:
 }  // namespace
 
 CompanionWindowBackend& SimCompanionWindows() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimWindows& windows = *new SimWindows;
-  return windows;
+  return sim::MachinePart<SimWindows, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/cursor/CursorVisibilitySim.h"
 
 #include "sim/SimDesktop.h"
+#include "sim/SimMachine.h"
 
 namespace platform {
 
@@ -14,9 +15,7 @@ public:
 }  // namespace
 
 CursorVisibility& SimCursorVisibility() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimCursor& cursor = *new SimCursor;
-  return cursor;
+  return sim::MachinePart<SimCursor, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/displaymode/DisplayModeSim.h"
 
 #include "sim/SimDesktop.h"
+#include "sim/SimMachine.h"
 
 namespace platform {
 
@@ -8,6 +9,9 @@ namespace {
 
 class SimMode : public DisplayMode {
 public:
+  // The machine's reset: the desktop back in the mode it had before the program changed it.
+  void reset() { restore(); }
+
   std::optional<ScreenMode> currentMode() override {
     sim::SimScreenMode m = sim::Desktop().currentMode();
     return ScreenMode{m.width, m.height, m.refreshHz};
@@ -35,9 +39,7 @@ private:
 }  // namespace
 
 DisplayMode& SimDisplayMode() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimMode& mode = *new SimMode;
-  return mode;
+  return sim::MachinePart<SimMode, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

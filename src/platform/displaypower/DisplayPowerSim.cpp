@@ -1,6 +1,7 @@
 #include "platform/displaypower/DisplayPowerSim.h"
 
 #include "sim/SimDisplay.h"
+#include "sim/SimMachine.h"
 
 namespace platform {
 
@@ -14,9 +15,7 @@ public:
 }  // namespace
 
 DisplayPower& SimDisplayPower() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimPower& power = *new SimPower;
-  return power;
+  return sim::MachinePart<SimPower, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

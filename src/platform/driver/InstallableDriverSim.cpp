@@ -1,5 +1,6 @@
 #include "platform/driver/InstallableDriverSim.h"
 
+#include "sim/SimMachine.h"
 #include "sim/SimSystem.h"
 
 namespace platform {
@@ -30,9 +31,7 @@ public:
 }  // namespace
 
 InstallableDriverBackend& SimInstallableDriverBackend() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimBackend& backend = *new SimBackend;
-  return backend;
+  return sim::MachinePart<SimBackend, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

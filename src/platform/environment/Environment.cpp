@@ -37,4 +37,17 @@ std::string ProgramFolder() {
   return ExecutableFolder();
 }
 
+std::error_code PrepareProgramFolder() {
+  const char* home = std::getenv("VYX_HOME");
+  if (!home || !*home) return {};
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(home, error);
+  if (error) return error;
+  // A file of that name, or on the way, is an error here too (not a directory).
+  std::filesystem::create_directories(folder, error);
+  if (error) return error;
+  setenv("VYX_HOME", folder.c_str(), 1);
+  return {};
+}
+
 }  // namespace platform

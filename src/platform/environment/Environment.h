@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -28,5 +29,12 @@ std::string ExecutableFolder();
 // The program folder, with a trailing '/': where settings.ini, channels.ini, schedule.ini,
 // remote.ini, SKINS, Languages and Images live. VYX_HOME names it; else the executable's folder.
 std::string ProgramFolder();
+
+// Readies the program folder at start: a folder VYX_HOME names that does not exist yet is made
+// (with the folders above it), as a fresh program folder, so that what the program stores at its
+// end has a place; and a relative VYX_HOME becomes absolute, since the program later makes the
+// program folder its working folder, from where the relative name would point elsewhere. The
+// reason when the folder cannot be made or is no folder, else no error.
+std::error_code PrepareProgramFolder();
 
 }  // namespace platform

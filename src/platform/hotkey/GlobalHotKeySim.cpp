@@ -1,6 +1,7 @@
 #include "platform/hotkey/GlobalHotKeySim.h"
 
 #include "platform/hotkey/GlobalHotKeyKeys.h"
+#include "sim/SimMachine.h"
 
 namespace platform {
 
@@ -34,8 +35,7 @@ void GlobalHotKeySim::reset() {
 }
 
 GlobalHotKeySim& SimGlobalHotKey() {
-  static GlobalHotKeySim hotKey;
-  return hotKey;
+  return sim::MachinePart<GlobalHotKeySim, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

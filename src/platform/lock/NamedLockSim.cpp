@@ -1,5 +1,6 @@
 #include "platform/lock/NamedLockSim.h"
 
+#include "sim/SimMachine.h"
 #include "sim/SimSystem.h"
 
 namespace platform {
@@ -24,9 +25,7 @@ public:
 }  // namespace
 
 NamedLockBackend& SimNamedLockBackend() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimBackend& backend = *new SimBackend;
-  return backend;
+  return sim::MachinePart<SimBackend, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

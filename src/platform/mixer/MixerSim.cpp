@@ -1,5 +1,6 @@
 #include "platform/mixer/MixerSim.h"
 
+#include "sim/SimMachine.h"
 #include "sim/SimMixer.h"
 
 namespace platform {
@@ -72,9 +73,7 @@ public:
 }  // namespace
 
 MixerBackend& SimMixerBackend() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimBackend& backend = *new SimBackend;
-  return backend;
+  return sim::MachinePart<SimBackend, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/mouse/SyntheticMouseSim.h"
 
+#include "sim/SimMachine.h"
 #include "sim/SimPointer.h"
 
 namespace platform {
@@ -40,9 +41,7 @@ public:
 }  // namespace
 
 SyntheticMouse& SimSyntheticMouse() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimMouse& mouse = *new SimMouse;
-  return mouse;
+  return sim::MachinePart<SimMouse, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/process/ProcessLauncherSim.h"
 
+#include "sim/SimMachine.h"
 #include "sim/SimProcesses.h"
 
 namespace platform {
@@ -40,9 +41,7 @@ protected:
 }  // namespace
 
 ProcessLauncher& SimProcessLauncher() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimLauncher& launcher = *new SimLauncher;
-  return launcher;
+  return sim::MachinePart<SimLauncher, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

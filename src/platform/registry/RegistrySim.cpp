@@ -1,5 +1,6 @@
 #include "platform/registry/RegistrySim.h"
 
+#include "sim/SimMachine.h"
 #include "sim/SimRegistry.h"
 
 namespace platform {
@@ -55,9 +56,7 @@ protected:
 }  // namespace
 
 RegistryBackend& SimRegistryBackend() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimBackend& backend = *new SimBackend;
-  return backend;
+  return sim::MachinePart<SimBackend, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "platform/environment/Environment.h"
+#include "sim/SimMachine.h"
 
 namespace platform {
 
@@ -21,9 +22,7 @@ public:
 }  // namespace
 
 SimScreenDepthBackend& SimScreenDepth() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimScreenDepthBackend& depth = *new SimScreenDepthBackend;
-  return depth;
+  return sim::MachinePart<SimScreenDepthBackend, sim::ResetStage::Backend>();
 }
 
 ScreenDepth& QtScreenDepth() {

@@ -7,6 +7,7 @@
 
 #include "platform/environment/Environment.h"
 #include "platform/process/ErrorMode.h"
+#include "sim/SimMachine.h"
 
 namespace platform {
 
@@ -118,9 +119,7 @@ std::optional<std::string> SimShell::specialFolder(int csidl) {
 }
 
 SimShell& SimShellBackend() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimShell& shell = *new SimShell;
-  return shell;
+  return sim::MachinePart<SimShell, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/shutdown/SystemShutdownSim.h"
 
+#include "sim/SimMachine.h"
 #include "sim/SimSystem.h"
 
 namespace platform {
@@ -14,9 +15,7 @@ public:
 }  // namespace
 
 SystemShutdown& SimSystemShutdown() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimShutdown& shutdown = *new SimShutdown;
-  return shutdown;
+  return sim::MachinePart<SimShutdown, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

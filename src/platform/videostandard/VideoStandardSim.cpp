@@ -1,5 +1,6 @@
 #include "platform/videostandard/VideoStandardSim.h"
 
+#include "sim/SimMachine.h"
 #include "sim/SimVideoDevices.h"
 
 namespace platform {
@@ -38,9 +39,7 @@ public:
 }  // namespace
 
 VideoStandardBackend& SimVideoStandardBackend() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimBackend& backend = *new SimBackend;
-  return backend;
+  return sim::MachinePart<SimBackend, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

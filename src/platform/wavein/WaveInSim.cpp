@@ -11,6 +11,7 @@
 
 #include "sim/Bt848Card.h"
 #include "sim/SimClock.h"
+#include "sim/SimMachine.h"
 #include "sim/SimSystem.h"
 
 namespace platform {
@@ -154,11 +155,8 @@ private:
 }  // namespace
 
 SimWaveInControl& SimWaveInControl::current() {
-  static SimWaveInControl control;
-  return control;
+  return sim::MachinePart<SimWaveInControl, sim::ResetStage::Backend>();
 }
-
-void SimWaveInControl::Reset() { current() = SimWaveInControl(); }
 
 std::unique_ptr<WaveIn> CreateSimWaveIn() { return std::make_unique<SimWaveIn>(); }
 

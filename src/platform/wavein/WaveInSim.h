@@ -19,7 +19,8 @@ struct SimWaveInControl {
   int deviceCount = 1;         // devices in the name list
 
   static SimWaveInControl& current();
-  static void Reset();
+  void reset() { *this = SimWaveInControl(); }
+  static void Reset() { current().reset(); }
 };
 
 // Hands every block that is due now to its handler at once (the backend also checks on a timer

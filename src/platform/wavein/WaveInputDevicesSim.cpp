@@ -1,6 +1,7 @@
 #include "platform/wavein/WaveInputDevicesSim.h"
 
 #include "platform/wavein/WaveInSim.h"
+#include "sim/SimMachine.h"
 #include "sim/SimSystem.h"
 
 namespace platform {
@@ -22,9 +23,7 @@ public:
 }  // namespace
 
 WaveInputDevices& SimWaveInputDevices() {
-  // Never destroyed: the simulated machine outlives every destructor run at exit.
-  static SimDevices& devices = *new SimDevices;
-  return devices;
+  return sim::MachinePart<SimDevices, sim::ResetStage::Backend>();
 }
 
 }  // namespace platform

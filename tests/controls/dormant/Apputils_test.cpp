@@ -15,7 +15,7 @@
 
 #include "gui/Exceptions.h"
 #include "gui/VyxApplication.h"
-#include "sim/SimRegistry.h"
+#include "sim/SimMachine.h"
 #include "support/TempProgramFolder.h"
 
 using namespace apputils;
@@ -86,12 +86,12 @@ std::string programName() {
 
 class ApputilsTest : public ::testing::Test {
 protected:
-  ApputilsTest() { sim::Registry().reset(); }
+  ApputilsTest() { sim::ResetMachine(); }
   ~ApputilsTest() override {
     OnGetDefaultIniName = nullptr;
     RegUseAppTitle = false;
     FinalizeApputils();
-    sim::Registry().reset();
+    sim::ResetMachine();
   }
   std::string ini() const { return folder_.file("test.ini"); }
 

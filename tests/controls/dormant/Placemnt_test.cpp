@@ -16,7 +16,7 @@
 #include "controls/dormant/PlacemntStorage.h"
 #include "platform/messagebox/MessageBox.h"
 #include "sim/SimDesktop.h"
-#include "sim/SimRegistry.h"
+#include "sim/SimMachine.h"
 #include "support/TempProgramFolder.h"
 
 using namespace placemnt;
@@ -32,14 +32,8 @@ namespace {
 
 class PlacemntTest : public ::testing::Test {
 protected:
-  PlacemntTest() {
-    sim::Registry().reset();
-    sim::Desktop().reset();  // 1024x768
-  }
-  ~PlacemntTest() override {
-    sim::Registry().reset();
-    sim::Desktop().reset();
-  }
+  PlacemntTest() { sim::ResetMachine(); }  // the desktop at 1024x768
+  ~PlacemntTest() override { sim::ResetMachine(); }
 
   // A placement dropped on the form: its layout applied.
   template <typename T = TFormPlacement>

@@ -10,6 +10,7 @@
 #include "gui/Exceptions.h"
 #include "gui/LittleEndian.h"
 #include "platform/screen/ScreenDepth.h"
+#include "sim/SimMachine.h"
 
 using namespace rxgraph;
 using gui::le::u16;
@@ -266,7 +267,7 @@ TEST(RxgraphFormats, PaletteAndScreenFormats) {
     EXPECT_EQ(ScreenPixelFormat(), s.format) << s.bits;
     EXPECT_EQ(ScreenColorCount(), s.colors) << s.bits;
   }
-  platform::SimScreenDepth().reset();
+  sim::ResetMachine();
 }
 
 TEST(RxgraphFormats, SettingAFormatConvertsAndGreyingAlwaysGreys) {

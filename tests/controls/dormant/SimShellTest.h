@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "platform/shell/ShellSim.h"
+#include "sim/SimMachine.h"
 #include "support/TempProgramFolder.h"
 
 class SimShellTest : public ::testing::Test {
 protected:
-  SimShellTest() { shell().reset(); }
-  ~SimShellTest() override { shell().reset(); }
+  SimShellTest() { sim::ResetMachine(); }
+  ~SimShellTest() override { sim::ResetMachine(); }
 
   static platform::SimShell& shell() { return platform::SimShellBackend(); }
   std::vector<platform::SimShellEvent> eventsOf(platform::SimShellEvent::Kind kind) const {

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "sim/Bt848Card.h"
+#include "sim/SimMachine.h"
 #include "sim/SimPicture.h"
 #include "sim/SimVideoDevices.h"
 
@@ -29,8 +30,7 @@ constexpr uint32_t kAuto = 0, kNtscM = 1, kPal = 3, kSecam = 6;
 class SimCardTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    card().reset();
-    sim::VideoDevices().reset();
+    sim::ResetMachine();
     select(kMuxTuner, kPal);
     setPicture(0, 0xD8, 0xFE, 0xB4, 0);
   }

@@ -6,6 +6,7 @@
 
 #include "platform/clipboard/ClipboardSim.h"
 #include "platform/screen/ScreenDepth.h"
+#include "sim/SimMachine.h"
 
 using namespace platform;
 
@@ -15,8 +16,8 @@ using Kind = ClipboardEvent::Kind;
 
 class SimClipboardTest : public ::testing::Test {
 protected:
-  void SetUp() override { SimClipboard().reset(); }
-  void TearDown() override { SimClipboard().reset(); }
+  void SetUp() override { sim::ResetMachine(); }
+  void TearDown() override { sim::ResetMachine(); }
 };
 
 }  // namespace
@@ -71,9 +72,9 @@ TEST_F(SimClipboardTest, AHeldClipboardAndARefusedBlockFail) {
 }
 
 TEST(SimScreenDepthTest, ThirtyTwoBitsUntilSetOtherwise) {
-  SimScreenDepth().reset();
+  sim::ResetMachine();
   EXPECT_EQ(ScreenDepth::current().bitsPerPixel(), 32);
   SimScreenDepth().setBitsPerPixel(8);
   EXPECT_EQ(ScreenDepth::current().bitsPerPixel(), 8);
-  SimScreenDepth().reset();
+  sim::ResetMachine();
 }

@@ -63,7 +63,6 @@ TEST_F(SimCompanion, EachPostIsPlacedAmongTheCardAccesses) {
   ASSERT_EQ(posts.size(), 2u);
   EXPECT_EQ(posts[0].machineLogPosition, 0u) << "before the card look-up";
   EXPECT_EQ(posts[1].machineLogPosition, 1u) << "after it";
-  sim::Log().clear();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class SimCursor : public SimSystemFixture {};
 TEST_F(SimCursor, TheCountFollowsEveryRequestAndIsLogged) {
   EXPECT_EQ(&CursorVisibility::current(), &SimCursorVisibility());
   for (const Case& c : kCases) {
-    resetAll();
+    sim::ResetMachine();
     for (size_t i = 0; i < c.requests.size(); ++i) {
       EXPECT_EQ(CursorVisibility::current().showCursor(c.requests[i]), c.counts[i]) << i;
       EXPECT_EQ(sim::Desktop().cursorVisible(), c.counts[i] >= 0);

@@ -4,6 +4,7 @@
 
 #include "platform/mixer/MixerAlsa.h"
 #include "platform/mixer/MixerSim.h"
+#include "sim/SimMachine.h"
 #include "sim/SimMixer.h"
 
 using namespace platform;
@@ -77,10 +78,10 @@ void CheckContract(MixerBackend& backend) {
 }
 
 TEST(MixerContract, SimulatedBackend) {
-  sim::Mixer().reset();
+  sim::ResetMachine();
   CheckContract(SimMixerBackend());
   EXPECT_EQ(sim::Mixer().openHandles(), 0);
-  sim::Mixer().reset();
+  sim::ResetMachine();
 }
 
 TEST(MixerContract, SoundSystemBackend) {

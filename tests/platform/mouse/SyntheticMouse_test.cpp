@@ -13,13 +13,7 @@ using namespace platform;
 
 namespace {
 
-class SimMouse : public SimSystemFixture {
-protected:
-  void SetUp() override {
-    SimSystemFixture::SetUp();
-    sim::Pointer().reset();
-  }
-};
+class SimMouse : public SimSystemFixture {};
 
 // The simulated pointer stays on the current mode's screen and records each request.
 TEST_F(SimMouse, MovesStayOnTheScreenAndEveryRequestIsRecorded) {

@@ -12,7 +12,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryFiles.h"
 #include "platform/registry/RegistrySim.h"
-#include "sim/SimRegistry.h"
+#include "sim/SimMachine.h"
 #include "platform/ScopedEnv.h"
 
 using namespace platform;
@@ -28,11 +28,11 @@ protected:
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     env_ = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", folder_.c_str());
-    sim::Registry().reset();
+    sim::ResetMachine();
   }
   void TearDown() override {
     std::filesystem::remove_all(folder_);
-    sim::Registry().reset();
+    sim::ResetMachine();
   }
   RegistryBackend& reg() {
     return GetParam() == Backend::kFiles ? FileRegistryBackend() : SimRegistryBackend();

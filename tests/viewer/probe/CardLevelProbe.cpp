@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "controls/Rxshell.h"
+#include "looks/LooksLink.h"
 #include "platform/clock/Clock.h"
 #include "platform/tray/RecordingTrayBackend.h"
 #include "platform/capture/CaptureWindow.h"
@@ -149,5 +150,6 @@ int main(int argc, char** argv) {
       pollUntil([] { return Form1 && Form3; }, runProbe);
     });
   };
+  ConnectLooks();  // as the program does
   return viewer::VyxMain(argc, argv);
 }

@@ -1,0 +1,33 @@
+#include "looks/LooksLink.h"
+
+#include "core/Settings.h"
+#include "looks/Language.h"
+#include "looks/SkinBuiltIn.h"
+#include "looks/SkinLoader.h"
+#include "settings/SettingsHooks.h"
+
+namespace {
+
+void applySkin() {
+  LoadSkin();
+  FinishSkin();
+}
+
+// Without a skin the panel keeps its own pictures.
+void applyStartSkin() {
+  if (NoSkin(Settings.Skin)) return;
+  applySkin();
+}
+
+}  // namespace
+
+void ConnectLooks() {
+  LooksHooks& hooks = Looks();
+  hooks.applySkin = applySkin;
+  hooks.applyStartSkin = applyStartSkin;
+  hooks.restoreBuiltInLook = RestoreBuiltInLook;
+  hooks.skinExists = [](const std::string& skin) { return !SkinIniPath(skin).empty(); };
+  hooks.loadLanguage = LoadLanguage;
+  hooks.fillSkinList = [](QListWidget* list) { FillSkinList(list); };
+  hooks.fillLanguageList = FillLanguageList;
+}
