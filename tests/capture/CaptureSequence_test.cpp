@@ -110,9 +110,10 @@ TEST_F(CaptureSequenceTest, TheTimeLimitEndsACaptureWhoseFileHoldsWhatTheStatusS
   const platform::CapStatus after = sequence.status();
   EXPECT_FALSE(after.fCapturingNow);
   // One second at 25 frames a second: frames take the slots of the times they were captured,
-  // and the sound covers them exactly.
+  // and the sound covers them. The sound input's clock starts a moment after the capture notes
+  // its start, and each counts whole samples, so the sound may come out one sample short.
   EXPECT_EQ(after.dwCurrentVideoFrame, 25u);
-  EXPECT_EQ(after.dwCurrentWaveSamples, 22050u);
+  EXPECT_NEAR(double(after.dwCurrentWaveSamples), 22050.0, 1.0);
 
   AviProbe probe = ProbeAvi(file());
   ASSERT_TRUE(probe.opened);
@@ -125,7 +126,7 @@ TEST_F(CaptureSequenceTest, TheTimeLimitEndsACaptureWhoseFileHoldsWhatTheStatusS
   EXPECT_EQ(probe.sampleRate, 22050);
   EXPECT_EQ(probe.audioSamples, after.dwCurrentWaveSamples);
   EXPECT_DOUBLE_EQ(probe.videoSeconds, 1.0);
-  EXPECT_DOUBLE_EQ(probe.audioSeconds, 1.0);
+  EXPECT_NEAR(probe.audioSeconds, 1.0, 1.0 / 22050);
 
   EXPECT_TRUE(errors.empty());
   ASSERT_GE(statuses.size(), 4u);
