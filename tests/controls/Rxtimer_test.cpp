@@ -184,7 +184,7 @@ TEST(RxTimerRealTime, TicksAndIsDestroyedAtOnceMidSleep) {
     timer.SetInterval(1);
     timer.SetOnTimer([&](TRxTimer*) { ++ticks; });
     uint64_t start = clock->NowMs();
-    while (ticks == 0 && clock->NowMs() - start < 10000) {
+    while (ticks == 0 && clock->NowMs() - start < 60000) {  // a guard, not a measurement
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
   }

@@ -1,36 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "gui/Timer.h"
+#include "support/qt/EventWait.h"
 
 using namespace gui;
 
 namespace {
 
-// Runs the event loop until done() holds or `guardMs` have passed; returns done().
-bool runUntil(const std::function<bool()>& done, int guardMs) {
-  QEventLoop loop;
-  QTimer guard, poll;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (done()) loop.quit();
-  });
-  guard.start(guardMs);
-  poll.start(1);
-  loop.exec();
-  return done();
+using test_support::RunUntil;
+
+// Runs the event loop until a system timer of `ms` has fired twice: a running timer of a shorter
+// interval would have fired by then, however slow the machine (Qt fires overdue timers in the
+// order of their times).
+void LetATimerOfFireTwice(int ms) {
+  QTimer witness;
+  witness.setTimerType(Qt::PreciseTimer);
+  int ticks = 0;
+  QObject::connect(&witness, &QTimer::timeout, [&] { ++ticks; });
+  witness.start(ms);
+  ASSERT_TRUE(RunUntil([&] { return ticks >= 2; }));
 }
+
+// The timers run on the simulated clock while it lives.
+struct SimulatedTime {
+  SimulatedTime() { TTimer::UseSimulatedTime(true); }
+  ~SimulatedTime() { TTimer::UseSimulatedTime(false); }
+};
 
 }  // namespace
 
@@ -44,7 +47,7 @@ TEST(Timer, FiresWhenEnabledWithAnIntervalAndAHandler) {
     ++fired;
   });
   EXPECT_TRUE(timer.Active());
-  EXPECT_TRUE(runUntil([&] { return fired > 0; }, 2000)) << "fires at least once within 2 s";
+  EXPECT_TRUE(RunUntil([&] { return fired > 0; }));
 }
 
 TEST(Timer, IntervalZeroOrDisabledNeverFires) {
@@ -59,7 +62,7 @@ TEST(Timer, IntervalZeroOrDisabledNeverFires) {
     timer.SetInterval(c.interval);
     timer.SetOnTimer([&](TTimer*) { ++fired; });
     EXPECT_FALSE(timer.Active());
-    runUntil([] { return false; }, 100);
+    LetATimerOfFireTwice(50);
     EXPECT_EQ(fired, 0) << c.interval << " " << c.enabled;
   }
 }
@@ -87,8 +90,8 @@ TEST(Timer, AHandlerCanStopItsTimer) {
     ++fired;
     t->SetEnabled(false);
   });
-  EXPECT_TRUE(runUntil([&] { return fired > 0; }, 2000));
-  runUntil([] { return false; }, 50);
+  EXPECT_TRUE(RunUntil([&] { return fired > 0; }));
+  LetATimerOfFireTwice(20);
   EXPECT_EQ(fired, 1);
   EXPECT_FALSE(timer.Active());
 }
@@ -109,7 +112,7 @@ TEST(Timer, TheActionBeforeTheNextTickRunsOnceBeforeAnyHandler) {
     t->SetEnabled(false);
   });
   TTimer::RunBeforeNextTick([&] { calls.push_back("action"); });
-  EXPECT_TRUE(runUntil([&] { return calls.size() >= 3; }, 2000));
+  EXPECT_TRUE(RunUntil([&] { return calls.size() >= 3; }));
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[0], "action");
 
@@ -118,13 +121,15 @@ TEST(Timer, TheActionBeforeTheNextTickRunsOnceBeforeAnyHandler) {
   stopped.SetInterval(5);
   stopped.SetOnTimer([&](TTimer*) { fired = true; });
   TTimer::RunBeforeNextTick([&] { stopped.SetEnabled(false); });
-  runUntil([] { return false; }, 50);
+  LetATimerOfFireTwice(20);
   EXPECT_FALSE(fired);
 }
 
 // FireDue fires a timer only within a quarter of its interval of its time, starts its period
-// again, and skips disabled timers and timers a handler destroyed on the way.
+// again, and skips disabled timers and timers a handler destroyed on the way. On the simulated
+// clock, which moves only as told (no timer's period ends on the way here).
 TEST(Timer, FireDueFiresOnlyTimersNearlyDueAndStartsTheirPeriodAgain) {
+  const SimulatedTime simulated;
   TTimer due, disabled;
   auto destroyed = std::make_unique<TTimer>();
   int fired = 0, firedDisabled = 0, firedDestroyed = 0;
@@ -141,8 +146,10 @@ TEST(Timer, FireDueFiresOnlyTimersNearlyDueAndStartsTheirPeriodAgain) {
 
   TTimer::FireDue();
   EXPECT_EQ(fired, 0) << "100 ms away";
-  // No event loop runs meanwhile: only FireDue can fire them.
-  std::this_thread::sleep_for(std::chrono::milliseconds(85));
+  TTimer::AdvanceSimulatedTime(74);
+  TTimer::FireDue();
+  EXPECT_EQ(fired, 0) << "26 ms away";
+  TTimer::AdvanceSimulatedTime(1);
   TTimer::FireDue();
   EXPECT_EQ(fired, 1) << "due within 25 ms";
   EXPECT_EQ(firedDisabled, 0);
@@ -157,14 +164,14 @@ TEST(Timer, FireDueFiresOnlyTimersNearlyDueAndStartsTheirPeriodAgain) {
 // On the simulated clock timers fire only as the clock is moved, in the order of their times;
 // a period started again (Enabled off and on) counts from that moment.
 TEST(Timer, OnTheSimulatedClockTimersFireInTheOrderOfTheirTimes) {
-  TTimer::UseSimulatedTime(true);
   std::vector<std::string> calls;
   TTimer fast, slow;
+  auto simulated = std::make_unique<SimulatedTime>();
   fast.SetInterval(30);
   slow.SetInterval(50);
   fast.SetOnTimer([&](TTimer*) { calls.push_back("fast"); });
   slow.SetOnTimer([&](TTimer*) { calls.push_back("slow"); });
-  runUntil([] { return false; }, 100);
+  LetATimerOfFireTwice(50);
   EXPECT_TRUE(calls.empty()) << "no system timer runs";
   TTimer::AdvanceSimulatedTime(100);
   EXPECT_EQ(calls, (std::vector<std::string>{"fast", "slow", "fast", "fast", "slow"}));
@@ -179,6 +186,6 @@ TEST(Timer, OnTheSimulatedClockTimersFireInTheOrderOfTheirTimes) {
   TTimer::AdvanceSimulatedTime(1);
   EXPECT_EQ(calls, (std::vector<std::string>{"slow"}));
   fast.SetEnabled(true);
-  TTimer::UseSimulatedTime(false);
+  simulated.reset();
   EXPECT_TRUE(fast.Active()) << "back on the system's timers";
 }

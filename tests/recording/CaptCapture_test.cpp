@@ -22,6 +22,7 @@
 #include "recording/CaptState.h"
 #include "recording/WavEncoder.h"
 #include "recording/WavFormatDialog.h"
+#include "support/qt/EventWait.h"
 
 namespace recording_test {
 namespace {
@@ -88,11 +89,12 @@ TEST_F(CaptCaptureTest, ASplitSequenceGoesOnInNumberedFilesUntilTheLimitHasPasse
 
 TEST_F(CaptCaptureTest, ASplitSizeOfZeroNeverSplits) {
   TForm3& form = prepare("capture.avi", 0, 1);
-  QTimer::singleShot(400, [this] { EXPECT_TRUE(tv->sequence().running()); });
 
   form.Button8Click();  // ends by the driver's one-second limit
 
-  EXPECT_TRUE(capture_test::ProbeAvi(file("capture.avi")).opened);
+  const capture_test::AviProbe probe = capture_test::ProbeAvi(file("capture.avi"));
+  EXPECT_TRUE(probe.opened);
+  EXPECT_NEAR(probe.videoSeconds, 1.0, 0.07) << "the whole second in the one file";
   EXPECT_FALSE(fs::exists(file("capture1.avi")));
   EXPECT_FALSE(CaptureSequenceNew) << "a capture ended by the driver keeps its reference";
 }
@@ -118,10 +120,14 @@ TEST_F(CaptCaptureTest, AQuitDuringACaptureWaitsForTheFile) {
     EXPECT_FALSE(AviCaptureRunning);
   };
   TForm3& form = prepare("capture.avi", 0, 30);
-  QTimer::singleShot(300, [] { DeferQuitWhileCapturing(); });
+  bool deferred = false;
+  const test_support::WhenReady quit(
+      [this] { return tv->sequence().status().dwCurrentVideoFrame > 0; },
+      [&] { deferred = DeferQuitWhileCapturing(); });
 
   form.Button8Click();
 
+  EXPECT_TRUE(deferred) << "asked while capturing";
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(capture_test::ProbeAvi(file("capture.avi")).opened);
 }

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QSlider>
 #include <QTimer>
@@ -23,6 +22,7 @@
 #include "recording/VideoSourceDialog.h"
 #include "sim/Bt848Card.h"
 #include "sim/SimPicture.h"
+#include "support/qt/EventWait.h"
 #include "viewer/ScreenshotPath.h"
 
 namespace recording_test {
@@ -92,10 +92,7 @@ protected:
   // `full` (an overlay's frames come at the window's size, no larger than that).
   void waitForFrameOf(QSize full) {
     const QSize size = tv->overlay() ? full.boundedTo(tv->size()) : full;
-    QElapsedTimer waited;
-    waited.start();
-    while (tv->currentFrame().size() != size && waited.elapsed() < 3000)
-      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    test_support::RunUntil([&] { return tv->currentFrame().size() == size; });
     ASSERT_EQ(tv->currentFrame().size(), size);
   }
 

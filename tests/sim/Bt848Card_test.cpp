@@ -237,8 +237,8 @@ TEST_F(CardTest, OnThisComputersClockThePllLocksInRealTime) {
   card().setPllLockMs(20);
   card().write(kPllFLo, 0xF9);
   card().write(kPllXci, 0x8E);
-  // A guard of ten seconds against a PLL that never locks, not a measurement.
-  for (int i = 0; i < 2000 && !card().pllLocked(); ++i) sim::Clock().sleep(5);
+  // A guard of a minute against a PLL that never locks, not a measurement.
+  for (int i = 0; i < 12000 && !card().pllLocked(); ++i) sim::Clock().sleep(5);
   EXPECT_TRUE(card().pllLocked());
   EXPECT_FALSE(sim::Log().only(Kind::Sleep).empty());
   const std::time_t now = sim::Clock().wallClock();

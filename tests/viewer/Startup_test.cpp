@@ -33,6 +33,7 @@
 #include "sim/SimSystem.h"
 #include "sim/SimSystemLog.h"
 #include "sim/SimVideoDevices.h"
+#include "support/qt/EventWait.h"
 #include "viewer/Clist.h"
 #include "viewer/OsdWindow.h"
 #include "viewer/Range.h"
@@ -128,7 +129,7 @@ TEST_F(StartupTest, PictureFirstStartAnnouncesThePictureAndBuildsEveryWindow) {
   for (size_t i = 1; i < std::size(forms); ++i)
     EXPECT_LT(log.position(forms[i - 1]), log.position(forms[i])) << "window " << i;
   // Announced during the wait, or later when a timer ended it first.
-  for (int i = 0; i < 100 && notices == 0; ++i) processEvents();
+  test_support::RunUntil([&] { return notices > 0; });
   EXPECT_EQ(notices, 1);
   EXPECT_EQ(TvFirstFramePainted, nullptr);
 }
@@ -147,7 +148,7 @@ TEST_F(StartupTest, ATimerDueBeforeThePictureFindsEveryWindow) {
   });
   ASSERT_EQ(viewer::StartProgramPictureFirst(), 0);
   started_ = true;
-  for (int i = 0; i < 100 && ticks == 0; ++i) processEvents();
+  test_support::RunUntil([&] { return ticks > 0; });
   EXPECT_EQ(ticks, 1);
   EXPECT_TRUE(windowsSeen);
 }

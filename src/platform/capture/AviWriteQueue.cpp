@@ -147,8 +147,9 @@ void AviWriteQueue::takeAudio(std::unique_lock<std::mutex>& hold) {
 }
 
 void AviWriteQueue::work() {
-  workerTid_ = pid_t(::syscall(SYS_gettid));
+  // The thread is told once it runs at its priority.
   priorityRefused_ = !SetThreadCapturePriority(priority_);
+  workerTid_ = pid_t(::syscall(SYS_gettid));
   std::unique_lock<std::mutex> hold(lock_);
   for (;;) {
     takeAudio(hold);

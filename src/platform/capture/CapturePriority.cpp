@@ -10,6 +10,11 @@ namespace platform {
 
 namespace {
 
+// "Idle" is the lowest nice value rather than the idle class (SCHED_IDLE): a thread of the idle
+// class gets no time at all while every processor is busy, so a capture's writer never reached
+// its time limit there and stopping the capture waited for the writer without end. At nice 19
+// it yields to every normal thread and still gets a small share.
+constexpr int kIdleNice = 19;
 constexpr int kHighNice = -10;
 constexpr int kRealtimeNice = -20;
 
@@ -22,7 +27,7 @@ bool SetThreadCapturePriority(CapturePriority priority) {
   sched_param param{};
   switch (priority) {
     case CapturePriority::Idle:
-      return pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) == 0;
+      return setNice(kIdleNice);
     case CapturePriority::Normal:
       return true;
     case CapturePriority::High:

@@ -1,8 +1,8 @@
 // The priority a capture runs at, the capture window's list: realtime, high, normal, idle. On
-// Linux it is set per thread: the capture's own threads take it and end with the capture, so a
-// lowered priority never outlives it; the GUI thread is raised for "High" and "Realtime" only and
-// put back afterwards. Raising needs the CAP_SYS_NICE privilege or a nice limit (RLIMIT_NICE)
-// that allows it; without, the thread keeps its priority.
+// Linux it is set per thread (idle: the lowest nice value, 19): the capture's own threads take it
+// and end with the capture, so a lowered priority never outlives it; the GUI thread is raised for
+// "High" and "Realtime" only and put back afterwards. Raising needs the CAP_SYS_NICE privilege or
+// a nice limit (RLIMIT_NICE) that allows it; without, the thread keeps its priority.
 #pragma once
 
 namespace platform {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <sched.h>
+#include <sys/resource.h>
 
 #include "AviProbe.h"
 #include "FullDiskFile.h"
@@ -28,10 +29,12 @@
 #include "platform/capture/CaptureAudioFeedSim.h"
 #include "platform/capture/CaptureSequence.h"
 #include "platform/capture/CaptureSourceSim.h"
+#include "support/qt/EventWait.h"
 
 using namespace capture_test;
 using platform::CaptureParms;
 using platform::CaptureSequence;
+using test_support::WhenReady;
 namespace capstatus = platform::capstatus;
 namespace caperror = platform::caperror;
 
@@ -60,6 +63,7 @@ public:
         },
         [this](int id, const std::string&) {
           statuses.push_back(id);
+          if (onStatus) onStatus(id);
           return true;
         },
         [this](int state) {
@@ -70,9 +74,11 @@ public:
 
   std::string file() const { return dir.filePath("capture.avi").toStdString(); }
 
-  // Runs `action` once the capture has run `ms` milliseconds.
-  void after(int ms, std::function<void()> action) {
-    QTimer::singleShot(ms, [action = std::move(action)] { action(); });
+  // Runs `action` once the capture has its first frame in the file (a busy machine may take a
+  // while to hand it over).
+  std::unique_ptr<WhenReady> onceAFrameIsIn(std::function<void()> action) {
+    return std::make_unique<WhenReady>(
+        [this] { return sequence.status().dwCurrentVideoFrame > 0; }, std::move(action));
   }
 
   QTemporaryDir dir;
@@ -82,6 +88,7 @@ public:
   std::vector<int> errors, statuses, controls;
   std::string errorText;
   std::function<bool(int)> control;
+  std::function<void(int)> onStatus;  // called with each status id as it is reported
 };
 
 TEST_F(CaptureSequenceTest, TheTimeLimitEndsACaptureWhoseFileHoldsWhatTheStatusSays) {
@@ -89,8 +96,11 @@ TEST_F(CaptureSequenceTest, TheTimeLimitEndsACaptureWhoseFileHoldsWhatTheStatusS
   sequence.setParms(parms);
   sequence.setAudioFormat({2, 22050, 16});
   sequence.setAudioFeed(std::make_unique<platform::CaptureAudioFeedSim>());
+  // What the status request says when the capture reports its progress.
   platform::CapStatus during;
-  after(500, [&] { during = sequence.status(); });
+  onStatus = [&](int id) {
+    if (id == capstatus::kVideoCurrent && !during.fCapturingNow) during = sequence.status();
+  };
 
   ASSERT_TRUE(sequence.run()) << errorText;
 
@@ -100,9 +110,10 @@ TEST_F(CaptureSequenceTest, TheTimeLimitEndsACaptureWhoseFileHoldsWhatTheStatusS
   const platform::CapStatus after = sequence.status();
   EXPECT_FALSE(after.fCapturingNow);
   // One second at 25 frames a second: frames take the slots of the times they were captured,
-  // and the sound covers them exactly.
+  // and the sound covers them. The sound input's clock starts a moment after the capture notes
+  // its start, and each counts whole samples, so the sound may come out one sample short.
   EXPECT_EQ(after.dwCurrentVideoFrame, 25u);
-  EXPECT_EQ(after.dwCurrentWaveSamples, 22050u);
+  EXPECT_NEAR(double(after.dwCurrentWaveSamples), 22050.0, 1.0);
 
   AviProbe probe = ProbeAvi(file());
   ASSERT_TRUE(probe.opened);
@@ -115,7 +126,7 @@ TEST_F(CaptureSequenceTest, TheTimeLimitEndsACaptureWhoseFileHoldsWhatTheStatusS
   EXPECT_EQ(probe.sampleRate, 22050);
   EXPECT_EQ(probe.audioSamples, after.dwCurrentWaveSamples);
   EXPECT_DOUBLE_EQ(probe.videoSeconds, 1.0);
-  EXPECT_DOUBLE_EQ(probe.audioSeconds, 1.0);
+  EXPECT_NEAR(probe.audioSeconds, 1.0, 1.0 / 22050);
 
   EXPECT_TRUE(errors.empty());
   ASSERT_GE(statuses.size(), 4u);
@@ -150,20 +161,18 @@ TEST_F(CaptureSequenceTest, EachWayOfStoppingEndsTheCaptureWithAFinishedFile) {
          QCoreApplication::sendEvent(&w, &press);
        }},
   };
-  parms.wTimeLimit = 5;
+  parms.wTimeLimit = 60;  // stopped long before
   QWidget target;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     control = nullptr;
     parms.fAbortLeftMouse = c.leftMouseAborts;
     sequence.setParms(parms);
-    QElapsedTimer clock;
-    clock.start();
-    after(300, [&] { c.stop(*this, target); });
+    const auto stop = onceAFrameIsIn([&] { c.stop(*this, target); });
     ASSERT_TRUE(sequence.run()) << errorText;
-    EXPECT_LT(clock.elapsed(), 3000);
     const uint32_t frames = sequence.status().dwCurrentVideoFrame;
     EXPECT_GT(frames, 0u);
+    EXPECT_LT(frames, 60u * 25) << "ended by the time limit";
     EXPECT_EQ(ProbeAvi(file()).frames, static_cast<int>(frames));
   }
 }
@@ -186,21 +195,22 @@ TEST_F(CaptureSequenceTest, TheAbortKeyWithItsModifiersEndsTheCapture) {
       {"Space", 0x20, Qt::Key_Space, Qt::NoModifier, true},
       {"another key", 0x20, Qt::Key_Escape, Qt::NoModifier, false},
   };
-  // The time limit is far from the key's moment, so that a busy machine cannot blur the two.
-  parms.wTimeLimit = 3;
+  // Whether the key stopped the capture is seen as it is pressed; the capture is then ended.
   QWidget target;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     parms.vKeyAbort = c.vKeyAbort;
     sequence.setParms(parms);
-    QElapsedTimer clock;
-    clock.start();
-    after(200, [&] {
-      QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
-      QCoreApplication::sendEvent(&target, &press);
+    bool stopped = false;
+    const auto press = onceAFrameIsIn([&] {
+      QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers);
+      QCoreApplication::sendEvent(&target, &key);
+      stopped = !sequence.status().fCapturingNow;
+      sequence.stop();
     });
     ASSERT_TRUE(sequence.run());
-    EXPECT_EQ(clock.elapsed() < 2000, c.stops) << clock.elapsed();
+    EXPECT_TRUE(press->done());
+    EXPECT_EQ(stopped, c.stops);
   }
 }
 
@@ -211,16 +221,15 @@ TEST_F(CaptureSequenceTest, TheDesktopWideAbortKeyIsHeldOnlyWhileACaptureRuns) {
   parms.vKeyAbort = 0x74 | 0x8000;  // Ctrl+F5
   sequence.setParms(parms);
   sequence.setAbortHotKey(true);
-  bool heldDuring = false;
-  after(200, [&] {
+  bool heldDuring = false, stopped = false;
+  const auto press = onceAFrameIsIn([&] {
     heldDuring = desktop.grabbed() && desktop.heldKey() == 0x74 &&
                  desktop.heldModifiers() == platform::GlobalHotKey::kModControl;
     desktop.press(platform::GlobalHotKey::kModControl, 0x74);
+    stopped = !sequence.status().fCapturingNow;
   });
-  QElapsedTimer clock;
-  clock.start();
   ASSERT_TRUE(sequence.run());
-  EXPECT_LT(clock.elapsed(), 3000);
+  EXPECT_TRUE(stopped) << "the key stops the capture";
   EXPECT_TRUE(heldDuring);
   EXPECT_FALSE(desktop.grabbed());
 
@@ -235,13 +244,14 @@ TEST_F(CaptureSequenceTest, TheDesktopWideAbortKeyIsHeldOnlyWhileACaptureRuns) {
 
 TEST_F(CaptureSequenceTest, AMouseButtonThatDoesNotAbortLeavesTheCaptureRunning) {
   QWidget target;
-  after(200, [&] {
+  const auto click = onceAFrameIsIn([&] {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&target, &press);
     EXPECT_TRUE(sequence.status().fCapturingNow);
   });
   ASSERT_TRUE(sequence.run());
+  EXPECT_TRUE(click->done());
   EXPECT_GE(sequence.status().dwCurrentVideoFrame, 25u);  // it ran to its time limit
 }
 
@@ -280,7 +290,7 @@ TEST_F(CaptureSequenceTest, ARunningCaptureRefusesASecondStartAndRestoresTheStre
   ASSERT_TRUE(source.startStreaming(66));
   bool second = true;
   QSize recorded;
-  after(200, [&] {
+  const auto again = onceAFrameIsIn([&] {
     second = sequence.run();
     recorded = source.latestFrame().size();
   });
@@ -362,10 +372,17 @@ TEST_F(CaptureSequenceTest, SplitFilesStayWithinTheirSizeEachWithTheSoundOfItsFr
   EXPECT_EQ(samples, frames * 882LL) << "no sample lost or doubled where the files meet";
 }
 
-// A sound input that runs a tenth slow: with audio master the video's rate in the header is
+// A sound input that falls short, as one whose clock runs a tenth slow does: it gives its sound
+// as time passes, but no more than 1.8 s of it reaches the capture (counted as the capture counts
+// it, after the sound from before the first frame), so that the sound's length does not depend on
+// how late a busy machine ends the capture. With audio master the video's rate in the header is
 // made to match the sound's length; without, the requested rate stays.
-class SlowAudioFeed : public platform::CaptureAudioFeed {
+class ShortAudioFeed : public platform::CaptureAudioFeed {
 public:
+  explicit ShortAudioFeed(const CaptureSequence& capture) : capture_(capture) {}
+
+  static constexpr double kSeconds = 1.8;
+
   bool start(const platform::AviAudioFormat& format, int, Sink sink) override {
     format_ = format;
     sink_ = std::move(sink);
@@ -383,13 +400,19 @@ public:
 
 private:
   void deliver() {
-    const uint64_t due = uint64_t(clock_.elapsed()) * uint64_t(format_.samplesPerSec) * 9 / 10000;
-    if (due <= delivered_ || !sink_) return;
-    const std::vector<uint8_t> silence(size_t(due - delivered_) * size_t(format_.blockAlign()));
-    delivered_ = due;
+    if (!sink_) return;
+    const uint64_t rate = uint64_t(format_.samplesPerSec);
+    const uint64_t due = uint64_t(clock_.nsecsElapsed() / 1000) * rate / 1000000;
+    const uint64_t most = uint64_t(kSeconds * double(rate));
+    const uint64_t taken = capture_.status().dwCurrentWaveSamples;
+    const uint64_t count = std::min(due - std::min(due, delivered_), most - std::min(most, taken));
+    if (count == 0) return;
+    const std::vector<uint8_t> silence(size_t(count) * size_t(format_.blockAlign()));
+    delivered_ += count;
     sink_(silence.data(), silence.size());
   }
 
+  const CaptureSequence& capture_;
   platform::AviAudioFormat format_;
   Sink sink_;
   QElapsedTimer clock_;
@@ -405,11 +428,11 @@ TEST_F(CaptureSequenceTest, WithAudioMasterTheVideoEndsWithTheSound) {
     parms.AVStreamMaster = master;
     sequence.setParms(parms);
     SmallRawFrames(sequence);
-    sequence.setAudioFeed(std::make_unique<SlowAudioFeed>());
+    sequence.setAudioFeed(std::make_unique<ShortAudioFeed>(sequence));
     ASSERT_TRUE(sequence.run()) << errorText;
     AviProbe probe = ProbeAvi(file());
     EXPECT_EQ(probe.frames, 50);
-    EXPECT_NEAR(probe.audioSeconds, 1.8, 0.1);
+    EXPECT_NEAR(probe.audioSeconds, ShortAudioFeed::kSeconds, 1.0 / 22050);
     if (master == 0) {
       EXPECT_NEAR(probe.videoSeconds, probe.audioSeconds, 0.04);
     } else {
@@ -484,28 +507,32 @@ TEST_F(CaptureSequenceTest, MoreDroppedFramesThanAllowedAreReportedAsAnError) {
   }
 }
 
+// Idle is the lowest nice value of the normal class, which still gets a share of a busy machine
+// (a small one: the capture is small, and stopped once the writer has been looked at).
 TEST_F(CaptureSequenceTest, AnIdleCaptureWritesOnAThreadOfIdlePriorityThatEndsWithIt) {
+  SmallRawFrames(sequence);
   struct Case {
     platform::CapturePriority priority;
-    int policy;
+    int nice;
   };
-  const Case cases[] = {{platform::CapturePriority::Idle, SCHED_IDLE},
-                        {platform::CapturePriority::Normal, SCHED_OTHER}};
+  const Case cases[] = {{platform::CapturePriority::Idle, 19},
+                        {platform::CapturePriority::Normal, getpriority(PRIO_PROCESS, 0)}};
   for (const Case& c : cases) {
     sequence.setPriority(c.priority);
     pid_t writer = 0;
-    int policy = -1;
+    int policy = -1, nice = 100;
     // Looked at once the writer runs, while the capture does.
-    QTimer poll;
-    poll.callOnTimeout([&] {
-      if (writer > 0 || sequence.writerThreadId() <= 0) return;
-      writer = sequence.writerThreadId();
-      policy = sched_getscheduler(writer);
-    });
-    poll.start(10);
-    ASSERT_TRUE(sequence.run());
+    const WhenReady look([&] { return sequence.writerThreadId() > 0; },
+                         [&] {
+                           writer = sequence.writerThreadId();
+                           policy = sched_getscheduler(writer);
+                           nice = getpriority(PRIO_PROCESS, id_t(writer));
+                           sequence.stop();
+                         });
+    sequence.run();
     EXPECT_GT(writer, 0);
-    EXPECT_EQ(policy, c.policy);
+    EXPECT_EQ(policy, SCHED_OTHER);
+    EXPECT_EQ(nice, c.nice);
     EXPECT_FALSE(std::filesystem::exists("/proc/self/task/" + std::to_string(writer)))
         << "the writer thread ended with the capture";
   }
@@ -520,7 +547,7 @@ TEST_F(CaptureSequenceTest, TheSoundInputHoldsTheAudioBuffersAskedForWithinBound
     auto feed = std::make_unique<platform::CaptureAudioFeedSim>();
     const platform::CaptureAudioFeedSim* input = feed.get();
     sequence.setAudioFeed(std::move(feed));
-    after(100, [&] { sequence.stop(); });
+    const WhenReady stop([&] { return sequence.running(); }, [&] { sequence.stop(); });
     sequence.run();
     EXPECT_EQ(input->buffers(), used) << asked;
   }

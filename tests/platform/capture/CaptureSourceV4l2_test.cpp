@@ -3,7 +3,6 @@
 // goes away run against a stand-in driver. With a real device present, one frame is grabbed from
 // it; without one that case is skipped.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -16,9 +15,11 @@
 #include "ScreenPicture.h"
 #include "platform/capture/CaptureSourceV4l2.h"
 #include "platform/capture/CaptureWindow.h"
+#include "support/qt/EventWait.h"
 
 using capture_test::FakeV4l2Device;
 using platform::CaptureSourceV4l2;
+using test_support::RunUntil;
 
 namespace {
 
@@ -36,15 +37,6 @@ void expectUnusable(platform::CaptureSource& source) {
   EXPECT_FALSE(source.grabFrame());
   EXPECT_TRUE(source.latestFrame().isNull());
   EXPECT_TRUE(source.description().name.isEmpty());
-}
-
-// Runs the event loop until `done` holds or five seconds have passed; says whether it holds.
-bool runUntil(const std::function<bool()>& done) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  return done();
 }
 
 class FakeDriverTest : public ::testing::Test {
@@ -105,7 +97,7 @@ TEST_F(FakeDriverTest, StreamsConvertedFramesAndGivesEveryBufferBack) {
   EXPECT_EQ(device_.mapped(), static_cast<int>(device_.buffers()));
   EXPECT_EQ(device_.queued(), device_.buffers());
   ASSERT_TRUE(device_.produce(128));
-  ASSERT_TRUE(runUntil([&] { return source_.frameCount() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return source_.frameCount() == 1; }));
   QImage grey = source_.latestFrame();
   ASSERT_EQ(grey.size(), QSize(768, 576));
   EXPECT_EQ(grey.format(), QImage::Format_RGB32);
@@ -113,7 +105,7 @@ TEST_F(FakeDriverTest, StreamsConvertedFramesAndGivesEveryBufferBack) {
   EXPECT_NEAR(qGreen(grey.pixel(100, 100)), red(grey, 100, 100), 2);
   EXPECT_NEAR(qBlue(grey.pixel(700, 500)), red(grey, 100, 100), 2);
   ASSERT_TRUE(device_.produce(220));
-  ASSERT_TRUE(runUntil([&] { return source_.frameCount() == 2; }));
+  ASSERT_TRUE(RunUntil([&] { return source_.frameCount() == 2; }));
   EXPECT_GT(red(source_.latestFrame(), 100, 100), red(grey, 100, 100) + 60);
   EXPECT_EQ(device_.queued(), device_.buffers() - 1) << "the latest frame's buffer is kept";
   // Once the buffers go, the latest frame stays, converted.
@@ -133,12 +125,12 @@ TEST_F(FakeDriverTest, KeptFrameIsNeverDrawnOver) {
   ASSERT_TRUE(source_.connectDriver(0));
   ASSERT_TRUE(source_.startStreaming(0));
   ASSERT_TRUE(device_.produce(60));
-  ASSERT_TRUE(runUntil([&] { return source_.frameCount() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return source_.frameCount() == 1; }));
   const QImage kept = source_.latestFrame();
   const QRgb keptPixel = kept.pixel(100, 100);
   for (uint64_t n = 2; n <= 8; ++n) {
     ASSERT_TRUE(device_.produce(static_cast<uint8_t>(60 + 20 * n)));
-    ASSERT_TRUE(runUntil([&] { return source_.frameCount() == n; }));
+    ASSERT_TRUE(RunUntil([&] { return source_.frameCount() == n; }));
     EXPECT_NEAR(red(source_.latestFrame(), 100, 100), 60 + 20 * n, 4) << n;
   }
   EXPECT_EQ(kept.pixel(100, 100), keptPixel);
@@ -151,7 +143,7 @@ TEST_F(FakeDriverTest, PreviewRateSkipsFramesButRequeuesThem) {
   ASSERT_TRUE(source_.connectDriver(0));
   ASSERT_TRUE(source_.startStreaming(1000 * 1000));
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(device_.produce(static_cast<uint8_t>(60 + 40 * i)));
-  ASSERT_TRUE(runUntil([&] { return device_.dequeued() == 3; }));
+  ASSERT_TRUE(RunUntil([&] { return device_.dequeued() == 3; }));
   EXPECT_EQ(device_.queued(), device_.buffers() - 1);
   EXPECT_EQ(source_.frameCount(), 1u);
   EXPECT_NEAR(red(source_.latestFrame(), 100, 100), 60, 4) << "the first frame, not a later one";
@@ -180,7 +172,7 @@ TEST_F(FakeDriverTest, DeviceThatGoesAwayEndsTheStream) {
   ASSERT_TRUE(source_.connectDriver(0));
   ASSERT_TRUE(source_.startStreaming(0));
   device_.unplug();
-  ASSERT_TRUE(runUntil([&] { return !source_.streaming(); }));
+  ASSERT_TRUE(RunUntil([&] { return !source_.streaming(); }));
   EXPECT_TRUE(source_.connected());
   EXPECT_EQ(device_.mapped(), 0);
   source_.disconnectDriver();
@@ -195,7 +187,7 @@ TEST_F(FakeDriverTest, DisconnectFromTheFrameHandlerTouchesNothingAfterwards) {
   ASSERT_TRUE(source_.connectDriver(0));
   ASSERT_TRUE(source_.startStreaming(0));
   ASSERT_TRUE(device_.produce(128));
-  ASSERT_TRUE(runUntil([&] { return !source_.connected(); }));
+  ASSERT_TRUE(RunUntil([&] { return !source_.connected(); }));
   QCoreApplication::processEvents();
   EXPECT_EQ(device_.callsWhileClosed(), 0);
   EXPECT_EQ(device_.mapped(), 0);
@@ -215,7 +207,7 @@ TEST(CaptureSourceV4l2Window, ShowsTheYuyvFrameAsItsConvertedPicture) {
   for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<uint8_t>(i * 7 + i / 3000);
   device.fillBuffers(frame);
   ASSERT_TRUE(device.produceAsIs());
-  ASSERT_TRUE(runUntil([&] { return w.source().frameCount() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return w.source().frameCount() == 1; }));
   ASSERT_NE(w.source().latestYuyv(), nullptr);
   const QImage screen = capture_test::onScreen(w);
   const QImage converted = w.currentFrame();
@@ -237,7 +229,7 @@ TEST(CaptureSourceV4l2Window, AnOverlayHasTheDeviceScaleToTheWindowAndGrabsTakeT
   ASSERT_TRUE(w.setOverlay(true));
   EXPECT_EQ(device.size(), QSize(394, 294));
   ASSERT_TRUE(device.produce(100));
-  ASSERT_TRUE(runUntil([&] { return w.source().frameCount() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return w.source().frameCount() == 1; }));
   EXPECT_EQ(w.currentFrame().size(), QSize(394, 294));
   device.produceOnStreamOn = true;
   EXPECT_EQ(w.grabFrame().size(), QSize(768, 576));
@@ -251,7 +243,7 @@ TEST(CaptureSourceV4l2Window, AnOverlayHasTheDeviceScaleToTheWindowAndGrabsTakeT
   for (const auto& c : sizes) {
     w.resize(c.window);
     EXPECT_NE(device.size(), c.device) << "not at every step of a drag";
-    ASSERT_TRUE(runUntil([&] { return device.size() == c.device; })) << c.window.width();
+    ASSERT_TRUE(RunUntil([&] { return device.size() == c.device; })) << c.window.width();
     EXPECT_TRUE(device.streaming());
   }
   ASSERT_TRUE(w.setPreview(true));

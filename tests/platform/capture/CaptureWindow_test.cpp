@@ -2,7 +2,6 @@
 // driver, the frames it grabs and shows, the bitmap files it saves, and frames arriving through
 // the event loop.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -18,9 +17,11 @@
 #include "SimCardFixture.h"
 #include "platform/capture/CaptureSourceSim.h"
 #include "platform/capture/CaptureWindow.h"
+#include "support/qt/EventWait.h"
 
 using namespace capture_test;
 using platform::CaptureWindow;
+using test_support::RunUntil;
 using Capture = sim::SimCaptureEvent;
 using CaptureKind = sim::SimCaptureEvent::Kind;
 
@@ -51,15 +52,6 @@ protected:
     return img;
   }
 };
-
-// Runs the event loop until `done` holds or five seconds have passed; says whether it holds.
-bool runUntil(const std::function<bool()>& done) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  return done();
-}
 
 }  // namespace
 
@@ -207,7 +199,7 @@ TEST_F(CaptureWindowTest, FramesArriveThroughTheEventLoopAndResumeAfterReconnect
   ASSERT_TRUE(w.setPreviewRate(1));
   ASSERT_TRUE(w.setPreview(true));
   EXPECT_EQ(arrived, 0);  // nothing is drawn before the loop runs
-  ASSERT_TRUE(runUntil([&] { return arrived >= 3; }));
+  ASSERT_TRUE(RunUntil([&] { return arrived >= 3; }));
   EXPECT_FALSE(w.currentFrame().isNull());
   w.driverDisconnect();
   EXPECT_TRUE(w.currentFrame().isNull());
@@ -216,7 +208,7 @@ TEST_F(CaptureWindowTest, FramesArriveThroughTheEventLoopAndResumeAfterReconnect
   ASSERT_TRUE(w.driverConnect(0));
   EXPECT_TRUE(w.source().streaming());
   const int before = arrived;
-  ASSERT_TRUE(runUntil([&] { return arrived > before; }));
+  ASSERT_TRUE(RunUntil([&] { return arrived > before; }));
   auto& sim = static_cast<platform::CaptureSourceSim&>(w.source());
   EXPECT_EQ(w.source().frameCount(), sim.nextFrameNumber());  // counted again from 0
 }
@@ -237,17 +229,35 @@ TEST_F(CaptureWindowTest, FramesDrawnInTurnAreEachWhatTheCardShows) {
   for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], kept[i].copy()) << i;
 }
 
+// The frames a source delivers from now on, as they came.
+class DeliveredFrames {
+public:
+  explicit DeliveredFrames(platform::CaptureSource& source) {
+    connection_ = QObject::connect(&source, &platform::CaptureSource::frameReady,
+                                   [this, &source] { frames_.push_back(source.latestFrame()); });
+  }
+  ~DeliveredFrames() { QObject::disconnect(connection_); }
+  const std::vector<QImage>& frames() const { return frames_; }
+
+private:
+  QMetaObject::Connection connection_;
+  std::vector<QImage> frames_;
+};
+
 // The card shows a picture already when the overlay goes on: the first frame comes as soon as
-// the event loop runs, not a frame time later.
+// the event loop runs, not a frame time later. (A machine slow to get there brings the frames
+// the card captured meanwhile in the same pass, after that first one.)
 TEST_F(CaptureWindowTest, FirstFrameOfAStreamComesAtOnce) {
   CaptureWindow w;
   w.resize(768, 576);
   ASSERT_TRUE(w.driverConnect(0));
+  DeliveredFrames delivered(w.source());
   ASSERT_TRUE(w.setOverlay(true));
   EXPECT_TRUE(w.currentFrame().isNull());
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.source().frameCount(), 1u);
-  EXPECT_EQ(w.currentFrame(), expectedFrame(0));
+  ASSERT_GE(delivered.frames().size(), 1u);
+  EXPECT_EQ(delivered.frames().front(), expectedFrame(0));
+  EXPECT_EQ(w.currentFrame(), expectedFrame(delivered.frames().size() - 1));
 }
 
 // An overlay has the card scale its frames to the window, as far as the card's scaler goes (down
@@ -257,10 +267,13 @@ TEST_F(CaptureWindowTest, OverlayFramesComeAtTheWindowSizeOthersAtTheFullPicture
   w.resize(394, 294);
   w.show();
   ASSERT_TRUE(w.driverConnect(0));
+  DeliveredFrames delivered(w.source());
   ASSERT_TRUE(w.setOverlay(true));
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.currentFrame(), expectedFrame(0, {394, 294}));
-  EXPECT_EQ(shown(w), expectedFrame(0, {394, 294})) << "shown as it came";
+  ASSERT_GE(delivered.frames().size(), 1u);
+  const uint64_t last = delivered.frames().size() - 1;
+  EXPECT_EQ(w.currentFrame(), expectedFrame(last, {394, 294}));
+  EXPECT_EQ(shown(w), expectedFrame(last, {394, 294})) << "shown as it came";
   EXPECT_EQ(w.grabFrame().size(), QSize(768, 576));
   const struct {
     QSize window;
@@ -268,13 +281,13 @@ TEST_F(CaptureWindowTest, OverlayFramesComeAtTheWindowSizeOthersAtTheFullPicture
   } sizes[] = {{{1000, 300}, {768, 300}}, {{20, 10}, {48, 32}}, {{768, 576}, {768, 576}}};
   for (const auto& c : sizes) {
     w.resize(c.window);
-    ASSERT_TRUE(runUntil([&] { return w.currentFrame().size() == c.frame; })) << c.window.width();
+    ASSERT_TRUE(RunUntil([&] { return w.currentFrame().size() == c.frame; })) << c.window.width();
   }
   w.resize(394, 294);
   ASSERT_TRUE(w.setPreviewRate(1));
   ASSERT_TRUE(w.setPreview(true));
   const uint64_t before = w.source().frameCount();
-  ASSERT_TRUE(runUntil([&] { return w.source().frameCount() > before; }));
+  ASSERT_TRUE(RunUntil([&] { return w.source().frameCount() > before; }));
   EXPECT_EQ(w.currentFrame().size(), QSize(768, 576));
 }
 
@@ -290,11 +303,12 @@ TEST_F(CaptureWindowTest, AResizedWindowShowsThePictureWholeAtItsNewSize) {
   auto* osd = new QWidget(&w);
   osd->setGeometry(15, 5, 200, 200);
   w.show();
-  // The frames delivered last, newest first: a frame may arrive while the screen is read.
+  // The frames delivered last, newest first: frames may arrive while the screen is read, up to
+  // the card's ring of 4 in each pass of the event loop when the machine is slow.
   std::deque<QImage> recent;
   QObject::connect(&w, &CaptureWindow::frameArrived, [&] {
     recent.push_front(w.currentFrame());
-    if (recent.size() > 3) recent.pop_back();
+    if (recent.size() > 16) recent.pop_back();
   });
   // The size of the frame the screen shows whole at the window's size; empty for none.
   auto frameShownWhole = [&]() -> QSize {
@@ -305,7 +319,7 @@ TEST_F(CaptureWindowTest, AResizedWindowShowsThePictureWholeAtItsNewSize) {
   };
   ASSERT_TRUE(w.driverConnect(0));
   ASSERT_TRUE(w.setOverlay(true));
-  ASSERT_TRUE(runUntil([&] { return frameShownWhole() == QSize(394, 294); }));
+  ASSERT_TRUE(RunUntil([&] { return frameShownWhole() == QSize(394, 294); }));
   const struct {
     QSize window;
     QSize frame;
@@ -321,7 +335,7 @@ TEST_F(CaptureWindowTest, AResizedWindowShowsThePictureWholeAtItsNewSize) {
       w.setOverlay(true);
     }
     EXPECT_FALSE(frameShownWhole().isEmpty()) << "at once";
-    EXPECT_TRUE(runUntil([&] { return frameShownWhole() == c.frame; }));
+    EXPECT_TRUE(RunUntil([&] { return frameShownWhole() == c.frame; }));
   }
 }
 
@@ -341,15 +355,17 @@ TEST_F(CaptureWindowTest, AWindowResizedDuringACaptureGetsFramesAtItsNewSizeAfte
   w.sequence().setCaptureFile(dir.filePath("capture.avi").toStdString());
   w.sequence().setVideoCodec(platform::AviVideoCodec::Raw, 0);
   QSize during;
-  QTimer::singleShot(100, [&] {
-    w.resize(500, 300);
-    during = w.source().streamSize();
-    w.stop();
-  });
+  // Resized once the capture has its first frame in the file.
+  test_support::WhenReady resize([&] { return w.sequence().status().dwCurrentVideoFrame > 0; },
+                                 [&] {
+                                   w.resize(500, 300);
+                                   during = w.source().streamSize();
+                                   w.stop();
+                                 });
   ASSERT_TRUE(w.sequence().run());
   EXPECT_EQ(during, QSize()) << "the capture keeps the full picture";
   EXPECT_EQ(w.source().streamSize(), QSize(500, 300));
-  EXPECT_TRUE(runUntil([&] { return w.currentFrame().size() == QSize(500, 300); }));
+  EXPECT_TRUE(RunUntil([&] { return w.currentFrame().size() == QSize(500, 300); }));
 }
 
 // The window draws each frame into the picture it keeps at its size; every frame must show

@@ -11,6 +11,9 @@ using namespace platform;
 
 namespace {
 
+// Waits for the sockets are bounded by this: a safety net, not a measurement.
+constexpr int kBoundMs = 60000;
+
 // A stand-in for the companion: a local server named after its window, in this process. The
 // kernel accepts our connection at once, so sender and stand-in can take turns on one thread.
 class StandIn : public ::testing::Test {
@@ -23,12 +26,12 @@ protected:
 
   // The bytes of the next connection, read until the sender hangs up.
   QByteArray nextRecord() {
-    if (!server_.waitForNewConnection(5000)) return {};
+    if (!server_.waitForNewConnection(kBoundMs)) return {};
     QLocalSocket* in = server_.nextPendingConnection();
     QByteArray bytes;
     while (in->state() == QLocalSocket::ConnectedState || in->bytesAvailable() > 0) {
       bytes += in->readAll();
-      if (!in->waitForReadyRead(5000)) break;
+      if (!in->waitForReadyRead(kBoundMs)) break;
     }
     bytes += in->readAll();
     delete in;
@@ -67,9 +70,9 @@ TEST(CompanionLinkSocket, PathNamesAndOverlongNames) {
   QLocalServer server;
   ASSERT_TRUE(server.listen(QString::fromStdString(path)));
   ASSERT_TRUE(SocketCompanionLink().post(path, {0x471, 7, 8}));
-  ASSERT_TRUE(server.waitForNewConnection(5000));
+  ASSERT_TRUE(server.waitForNewConnection(kBoundMs));
   QLocalSocket* in = server.nextPendingConnection();
-  while (in->bytesAvailable() < qint64(kCompanionRecordSize) && in->waitForReadyRead(5000)) {
+  while (in->bytesAvailable() < qint64(kCompanionRecordSize) && in->waitForReadyRead(kBoundMs)) {
   }
   const QByteArray bytes = in->readAll();
   ASSERT_EQ(bytes.size(), qsizetype(kCompanionRecordSize));

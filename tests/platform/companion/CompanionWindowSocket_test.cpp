@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/companion/CompanionLinkSocket.h"
+#include "support/qt/EventWait.h"
 
 using namespace platform;
 
@@ -29,8 +30,7 @@ protected:
   void TearDown() override { ::unlink(CompanionSocketPath(name_).c_str()); }
   // Handles events until `count` messages arrived (or a generous bound passed).
   void waitFor(size_t count) {
-    for (int i = 0; i < 2000 && heard_.size() < count; ++i)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    test_support::RunUntil([&] { return heard_.size() >= count; });
   }
   std::unique_ptr<CompanionWindow> open() {
     return SocketCompanionWindows().open(name_, [this](const CompanionMessage& m) {

@@ -44,7 +44,7 @@ namespace {
 
 constexpr int kPollMs = 20;
 // Guards against a probe that never sees what it waits for; not a measurement.
-constexpr int kWaitLimitMs = 30000;
+constexpr int kWaitLimitMs = 60000;
 
 void say(const std::string& line) {
   std::printf("probe: %s\n", line.c_str());
