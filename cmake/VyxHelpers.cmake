@@ -20,15 +20,30 @@ function(vyx_library name)
   endif()
 endfunction()
 
-# vyx_test_suite(name DIR dir [QT] [SUBDIRS ...] LIBS ...): one GoogleTest program of every .cpp
-# in tests/<dir> and in the sub-folders named (tests mirror src/<dir>/<sub>).
+# vyx_test_suite(name DIR dir [QT] [SUBDIRS ...] [RECURSE [EXCLUDE ...]] [ONLY regex] [EXCEPT regex]
+#                LIBS ...): one GoogleTest program of every .cpp in tests/<dir> and in the
+# sub-folders named (tests mirror src/<dir>/<sub>), or with RECURSE in every sub-folder but those
+# listed in EXCLUDE. ONLY keeps the files whose path matches the regex, EXCEPT leaves them out.
 function(vyx_test_suite name)
-  cmake_parse_arguments(A "QT" "DIR" "LIBS;SUBDIRS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${A_DIR}/*.cpp)
+  cmake_parse_arguments(A "QT;RECURSE" "DIR;ONLY;EXCEPT" "LIBS;SUBDIRS;EXCLUDE" ${ARGN})
+  if(A_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${A_DIR}/*.cpp)
+    foreach(ex ${A_EXCLUDE})
+      list(FILTER sources EXCLUDE REGEX "/tests/${A_DIR}/${ex}/")
+    endforeach()
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${A_DIR}/*.cpp)
+  endif()
   foreach(sub ${A_SUBDIRS})
     file(GLOB sub_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${A_DIR}/${sub}/*.cpp)
     list(APPEND sources ${sub_sources})
   endforeach()
+  if(A_ONLY)
+    list(FILTER sources INCLUDE REGEX "${A_ONLY}")
+  endif()
+  if(A_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "${A_EXCEPT}")
+  endif()
   if(NOT sources)
     return()
   endif()

@@ -14,7 +14,7 @@
 
 #include "core/CMyMixer.h"
 #include "looks/LooksLink.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "viewer/ProcessExit.h"
 #include "viewer/Startup.h"
 #include "viewer/Vyxu.h"

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "core/Channels.h"
-#include "platform/Environment.h"
-#include "platform/IniDocument.h"
-#include "platform/Profile.h"
+#include "platform/environment/Environment.h"
+#include "platform/profile/IniDocument.h"
+#include "platform/profile/Profile.h"
 #include "support/RenameCounter.h"
 
 namespace {

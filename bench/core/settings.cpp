@@ -18,9 +18,9 @@
 #include "core/Channels.h"
 #include "core/HardwareTables.h"
 #include "core/Settings.h"
-#include "platform/Environment.h"
-#include "platform/IniDocument.h"
-#include "platform/Profile.h"
+#include "platform/environment/Environment.h"
+#include "platform/profile/IniDocument.h"
+#include "platform/profile/Profile.h"
 #include "support/RenameCounter.h"
 
 namespace {

@@ -10,7 +10,7 @@
 // - floor: bench_minimal_qt, one window of the same size that paints one picture scaled
 //   beforehand, 25 times a second.
 // - vyx with its picture from the V4L2 backend, fed YUYV frames by the stand-in driver of the
-//   capture tests (tests/capture/FakeV4l2Device.h) 25 times a second.
+//   capture tests (tests/platform/capture/FakeV4l2Device.h) 25 times a second.
 //
 // Each iteration runs one process of each side of a ratio in turn (which goes first alternates)
 // and reports both figures in microseconds per frame and their ratio; the medians of the
@@ -33,11 +33,11 @@
 #include "ChildProcess.h"
 #include "ProgramFolder.h"
 #include "FrameMeter.h"
-#include "capture/FakeV4l2Device.h"
+#include "platform/capture/FakeV4l2Device.h"
 #include "core/CMyMixer.h"
 #include "gui/VyxApplication.h"
 #include "looks/LooksLink.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "platform/capture/CaptureSourceV4l2.h"
 #include "sim/SimPicture.h"
 #include "viewer/Startup.h"

@@ -9,8 +9,8 @@
 #include "controls/Clipicon.h"
 #include "gui/Exceptions.h"
 #include "gui/Streams.h"
-#include "platform/ClipboardSim.h"
-#include "platform/ScreenDepth.h"
+#include "platform/clipboard/ClipboardSim.h"
+#include "platform/screen/ScreenDepth.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/CMyMixer.h"
-#include "platform/MessageBox.h"
-#include "platform/Profile.h"
+#include "platform/messagebox/MessageBox.h"
+#include "platform/profile/Profile.h"
 #include "recording/Capt.h"
 #include "looks/Language.h"
 #include "looks/LanguageTable.h"

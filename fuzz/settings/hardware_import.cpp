@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/IniDocument.h"
+#include "platform/profile/IniDocument.h"
 #include "settings/HardwareImport.h"
 
 namespace {

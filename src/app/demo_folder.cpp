@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/Channels.h"
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 #include "core/Settings.h"
 #include "sim/Bt848Card.h"
 

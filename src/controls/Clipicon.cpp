@@ -7,8 +7,8 @@
 #include "gui/Exceptions.h"
 #include "gui/LittleEndian.h"
 #include "gui/Streams.h"
-#include "platform/Clipboard.h"
-#include "platform/ScreenDepth.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/screen/ScreenDepth.h"
 
 namespace clipicon {
 

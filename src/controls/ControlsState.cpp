@@ -11,8 +11,8 @@
 #include "controls/dormant/Apputils.h"
 #include "controls/dormant/Rxprgrss.h"
 #include "controls/dormant/RxhookList.h"
-#include "platform/CompanionWindow.h"
-#include "platform/NamedLock.h"
+#include "platform/companion/CompanionWindow.h"
+#include "platform/lock/NamedLock.h"
 
 namespace {
 

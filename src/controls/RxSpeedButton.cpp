@@ -6,7 +6,7 @@
 
 #include "controls/VclutilsWindows.h"
 #include "gui/ImageList.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 
 namespace rxctrls {
 

@@ -5,7 +5,7 @@
 #include "controls/RxgifErrors.h"
 #include "gui/Bitmap.h"
 #include "gui/Exceptions.h"
-#include "platform/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 
 namespace rxgif {
 

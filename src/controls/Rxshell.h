@@ -25,7 +25,7 @@
 #include "gui/Controls.h"
 #include "gui/Icon.h"
 #include "gui/Timer.h"
-#include "platform/TrayBackend.h"
+#include "platform/tray/TrayBackend.h"
 
 class QMenu;
 

@@ -14,7 +14,7 @@
 
 #include "gui/Cp1251.h"
 #include "gui/Exceptions.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 namespace vclutils {
 

@@ -15,10 +15,10 @@
 #include "gui/Exceptions.h"
 #include "gui/VyxApplication.h"
 #include "controls/VclutilsWindows.h"
-#include "platform/CompanionLink.h"
-#include "platform/CompanionWindow.h"
-#include "platform/MessageBox.h"
-#include "platform/NamedLock.h"
+#include "platform/companion/CompanionLink.h"
+#include "platform/companion/CompanionWindow.h"
+#include "platform/messagebox/MessageBox.h"
+#include "platform/lock/NamedLock.h"
 
 namespace vclutils {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "controls/ControlsState.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 
 namespace vclutils {
 

@@ -4,9 +4,9 @@
 
 #include "core/CBT848Registers.h"
 #include "core/HardwareTables.h"
-#include "platform/Clock.h"
-#include "platform/HardwareLibrary.h"
-#include "platform/MessageBox.h"
+#include "platform/clock/Clock.h"
+#include "platform/hardware/HardwareLibrary.h"
+#include "platform/messagebox/MessageBox.h"
 
 
 int FatalError(const std::string& text) {

@@ -5,7 +5,7 @@
 #include "core/CBT848.h"
 #include "core/CBT848Registers.h"
 #include "core/HardwareTables.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 
 
 namespace {

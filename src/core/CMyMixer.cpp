@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/Settings.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 using namespace platform;
 

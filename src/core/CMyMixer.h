@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Mixer.h"
+#include "platform/mixer/Mixer.h"
 
 class CMyMixer {
 public:

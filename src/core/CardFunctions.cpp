@@ -9,8 +9,8 @@
 #include "core/Settings.h"
 #include "core/TvStandardPath.h"
 #include "core/TvWindow.h"
-#include "platform/Environment.h"
-#include "platform/VideoStandard.h"
+#include "platform/environment/Environment.h"
+#include "platform/videostandard/VideoStandard.h"
 
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/CBT848.h"
-#include "platform/HardwareLibrary.h"
+#include "platform/hardware/HardwareLibrary.h"
 
 // --- The audio plug-in: an optional shared library libaudio.so in the executable's folder. It
 // exports one C function, called on every mute change with the command 105 and the mute state

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/ProfileValues.h"
-#include "platform/Environment.h"
-#include "platform/Profile.h"
+#include "platform/environment/Environment.h"
+#include "platform/profile/Profile.h"
 
 namespace {
 

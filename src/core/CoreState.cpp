@@ -6,7 +6,7 @@
 #include "core/CBT848.h"
 #include "core/CMyMixer.h"
 #include "core/TvWindow.h"
-#include "platform/VideoStandard.h"
+#include "platform/videostandard/VideoStandard.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "core/Schedule.h"
 #include "core/Settings.h"
 #include "core/TvStandardPath.h"
-#include "platform/HardwareLibrary.h"
+#include "platform/hardware/HardwareLibrary.h"
 
 class CBT848;
 class CMyMixer;

@@ -9,8 +9,8 @@
 #include <variant>
 
 #include "core/ProfileValues.h"
-#include "platform/Environment.h"
-#include "platform/Profile.h"
+#include "platform/environment/Environment.h"
+#include "platform/profile/Profile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "core/Channels.h"
 #include "core/ProfileValues.h"
-#include "platform/Environment.h"
-#include "platform/Profile.h"
+#include "platform/environment/Environment.h"
+#include "platform/profile/Profile.h"
 
 
 namespace {

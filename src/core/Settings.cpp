@@ -12,8 +12,8 @@
 
 #include "core/HardwareTables.h"
 #include "core/ProfileValues.h"
-#include "platform/Environment.h"
-#include "platform/Profile.h"
+#include "platform/environment/Environment.h"
+#include "platform/profile/Profile.h"
 
 namespace {
 

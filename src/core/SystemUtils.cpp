@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/DisplayPower.h"
+#include "platform/displaypower/DisplayPower.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 
 // This platform answers as the NT family, and as none of its older members: the code paths that
 // the program keeps for Windows 95 and NT 4 are not taken.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/VideoStandard.h"
+#include "platform/videostandard/VideoStandard.h"
 
 bool ComAttach() {
   // Attaching twice must not keep the first device open behind the second binding.

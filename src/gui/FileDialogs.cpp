@@ -2,7 +2,7 @@
 
 #include "gui/Cp1251.h"
 #include "gui/ModalDialog.h"
-#include "platform/Shell.h"
+#include "platform/shell/Shell.h"
 
 namespace gui {
 

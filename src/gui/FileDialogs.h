@@ -1,6 +1,6 @@
 // The class library's file dialogs: TOpenDialog and its kinds for saving and for pictures. Each
 // keeps its settings in properties and runs through the platform shell's file dialog
-// (platform/Shell.h) when executed. Names are the file system's bytes; Title and Filter are
+// (platform/shell/Shell.h) when executed. Names are the file system's bytes; Title and Filter are
 // Windows-1251.
 #pragma once
 

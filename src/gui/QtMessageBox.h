@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 namespace gui {
 

@@ -7,7 +7,7 @@
 #include "gui/Cp1251.h"
 #include "gui/Exceptions.h"
 #include "gui/QtMessageBox.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 namespace gui {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "gui/Cp1251.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "looks/LanguageApply.h"
 #include "looks/LanguageTable.h"
 #include "looks/SkinPaths.h"

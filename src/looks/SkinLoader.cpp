@@ -9,7 +9,7 @@
 #include "gui/Image.h"
 #include "gui/JpegImage.h"
 #include "core/Settings.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "looks/SkinBuiltIn.h"
 #include "looks/SkinPaths.h"
 #include "looks/SkinReader.h"

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "gui/Cp1251.h"
-#include "platform/NameCase.h"
+#include "platform/profile/NameCase.h"
 #include "looks/SkinLoader.h"
 #include "looks/SkinPaths.h"
 #include "viewer/ViewerGlobals.h"

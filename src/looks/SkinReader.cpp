@@ -18,7 +18,7 @@
 #include "gui/Bitmap.h"
 #include "gui/Controls.h"
 #include "gui/Image.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "looks/SkinLoader.h"
 #include "looks/SkinPaths.h"
 

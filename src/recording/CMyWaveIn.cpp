@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/MessageBox.h"
-#include "platform/WaveIn.h"
+#include "platform/messagebox/MessageBox.h"
+#include "platform/wavein/WaveIn.h"
 
 CMyWaveIn::CMyWaveIn(QObject* owner) : QObject(owner) {}
 

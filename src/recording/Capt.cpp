@@ -28,7 +28,7 @@
 #include "gui/Colors.h"
 #include "gui/ScreenFit.h"
 #include "gui/WindowFrame.h"
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/CaptInternal.h"
 #include "recording/CaptLayoutParts.h"

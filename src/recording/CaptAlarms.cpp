@@ -7,7 +7,7 @@
 #include "controls/TooleditMask.h"
 #include "controls/utils/Dateutil.h"
 #include "core/ProfileValues.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "recording/Capt.h"
 #include "recording/RecordingState.h"
 

@@ -12,9 +12,9 @@
 
 #include "controls/Rxswitch.h"
 #include "core/Settings.h"
-#include "platform/MessageBox.h"
-#include "platform/ProcessLauncher.h"
-#include "platform/WaveInputDevices.h"
+#include "platform/messagebox/MessageBox.h"
+#include "platform/process/ProcessLauncher.h"
+#include "platform/wavein/WaveInputDevices.h"
 #include "recording/Capt.h"
 #include "recording/CaptInternal.h"
 #include "recording/FileNumbering.h"

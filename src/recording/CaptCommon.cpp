@@ -13,9 +13,9 @@
 
 #include "core/SystemUtils.h"
 #include "gui/Cp1251.h"
-#include "platform/Clock.h"
-#include "platform/Environment.h"
-#include "platform/MessageBox.h"
+#include "platform/clock/Clock.h"
+#include "platform/environment/Environment.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
 #include "recording/CaptInternal.h"

@@ -18,7 +18,7 @@
 #include "controls/Rxspin.h"
 #include "controls/Rxswitch.h"
 #include "core/Settings.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/capture/CaptureAudioFeedSim.h"
 #include "platform/capture/CapturePriority.h"
 #include "platform/capture/CaptureWindow.h"

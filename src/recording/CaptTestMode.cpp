@@ -8,8 +8,8 @@
 
 #include "controls/FBVUMeter.h"
 #include "controls/Rxswitch.h"
-#include "platform/Clock.h"
-#include "platform/WaveInputDevices.h"
+#include "platform/clock/Clock.h"
+#include "platform/wavein/WaveInputDevices.h"
 #include "recording/CMyWaveIn.h"
 #include "recording/Capt.h"
 #include "recording/CaptInternal.h"

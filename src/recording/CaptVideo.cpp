@@ -15,7 +15,7 @@
 #include "controls/Rxspin.h"
 #include "core/Settings.h"
 #include "gui/ModalDialog.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
 #include "recording/CaptInternal.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "recording/WavEncoder.h"
 
-#include "platform/Environment.h"
-#include "platform/HardwareLibrary.h"
+#include "platform/environment/Environment.h"
+#include "platform/hardware/HardwareLibrary.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "recording/WavEncoder.h"
 #include "recording/WavFormatDialog.h"
 #include "recording/WavRecording.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "gui/VyxApplication.h"
-#include "platform/Environment.h"
-#include "platform/MessageBox.h"
+#include "platform/environment/Environment.h"
+#include "platform/messagebox/MessageBox.h"
 #include "recording/WavFileIo.h"
 #include "recording/WavFormatChoice.h"
 #include "recording/WavRiffWriter.h"

@@ -10,7 +10,7 @@
 #include "core/CBT848.h"
 #include "core/HardwareTables.h"
 #include "core/Settings.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 #include "settings/Custom.h"
 #include "settings/CustomInternal.h"
 

@@ -10,7 +10,7 @@
 #include "core/CardFunctions.h"
 #include "core/HardwareTables.h"
 #include "core/Settings.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 #include "settings/Custom.h"
 #include "settings/CustomInternal.h"
 #include "settings/HardwareImport.h"

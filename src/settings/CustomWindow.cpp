@@ -6,7 +6,7 @@
 #include <QListWidget>
 
 #include "core/Settings.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "settings/Custom.h"
 #include "settings/CustomInternal.h"
 #include "settings/SettingsHooks.h"

@@ -1,7 +1,7 @@
 #include "settings/HardwareImport.h"
 
 #include "core/ProfileValues.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 
 namespace hardware_import {
 

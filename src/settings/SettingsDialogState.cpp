@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "gui/ModalDialog.h"
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 
 namespace {
 

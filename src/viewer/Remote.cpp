@@ -5,7 +5,7 @@
 
 #include "core/CBT848.h"
 #include "core/Settings.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 #include "viewer/RemoteKeys.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"

@@ -10,8 +10,8 @@
 #include "core/CBT848.h"
 #include "core/ProfileValues.h"
 #include "core/Settings.h"
-#include "platform/Environment.h"
-#include "platform/Profile.h"
+#include "platform/environment/Environment.h"
+#include "platform/profile/Profile.h"
 
 namespace pv = profile_values;
 

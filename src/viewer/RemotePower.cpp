@@ -11,7 +11,7 @@
 #include "core/Settings.h"
 #include "core/SystemUtils.h"
 #include "core/TvWindow.h"
-#include "platform/SyntheticMouse.h"
+#include "platform/mouse/SyntheticMouse.h"
 #include "settings/Custom.h"
 #include "viewer/Remote.h"
 

@@ -14,7 +14,7 @@
 #include "gui/Colors.h"
 #include "gui/Cp1251.h"
 #include "gui/CustomLabel.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 #include "viewer/Schu.h"
 #include "viewer/ViewerGlobals.h"
 

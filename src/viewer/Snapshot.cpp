@@ -17,7 +17,7 @@
 #include "gui/Exceptions.h"
 #include "gui/Image.h"
 #include "gui/ScopedFlag.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 #include "recording/Capt.h"
 #include "viewer/TvScreen.h"
 #include "viewer/ViewerGlobals.h"

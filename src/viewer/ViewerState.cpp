@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/CoreState.h"
-#include "platform/NamedLock.h"
+#include "platform/lock/NamedLock.h"
 #include "recording/RecordingState.h"
 #include "settings/SettingsDialogState.h"
 #include "viewer/KeyboardHook.h"

@@ -9,7 +9,7 @@
 #include "core/Channels.h"
 #include "core/Settings.h"
 #include "gui/ModalDialog.h"
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 #include "recording/Capt.h"
 #include "recording/CaptHost.h"
 #include "settings/Custom.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <thread>
 
-#include "platform/InstallableDriver.h"
-#include "platform/ProcessLauncher.h"
+#include "platform/driver/InstallableDriver.h"
+#include "platform/process/ProcessLauncher.h"
 #include "viewer/TvWindowSetup.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"

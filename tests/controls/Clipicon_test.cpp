@@ -9,9 +9,9 @@
 #include "gui/Bitmap.h"
 #include "gui/Exceptions.h"
 #include "gui/Graphic.h"
-#include "platform/Clipboard.h"
-#include "platform/ClipboardSim.h"
-#include "platform/ScreenDepth.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/clipboard/ClipboardSim.h"
+#include "platform/screen/ScreenDepth.h"
 #include "sim/SimMachine.h"
 
 using namespace clipicon;

@@ -11,7 +11,7 @@
 
 #include "Rxctrls_test.h"
 #include "controls/RxSpeedButton.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 
 using namespace gui;
 using namespace rxctrls;

@@ -15,8 +15,8 @@
 #include "gui/Exceptions.h"
 #include "gui/Icon.h"
 #include "controls/SolidIcon.h"
-#include "platform/MessageBox.h"
-#include "platform/RecordingTrayBackend.h"
+#include "platform/messagebox/MessageBox.h"
+#include "platform/tray/RecordingTrayBackend.h"
 
 using namespace rxshell;
 using namespace platform;

@@ -13,8 +13,8 @@
 
 #include "controls/ControlsState.h"
 #include "gui/Exceptions.h"
-#include "platform/CompanionLink.h"
-#include "platform/MessageBox.h"
+#include "platform/companion/CompanionLink.h"
+#include "platform/messagebox/MessageBox.h"
 #include "sim/SimMachine.h"
 #include "sim/SimSystem.h"
 #include "sim/SimSystemLog.h"

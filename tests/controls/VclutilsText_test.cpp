@@ -12,7 +12,7 @@
 
 #include "controls/VclutilsPixels.h"
 #include "gui/Exceptions.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 namespace {
 

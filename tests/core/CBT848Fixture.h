@@ -14,7 +14,7 @@
 #include "core/Channels.h"
 #include "core/CoreState.h"
 #include "core/Settings.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
 #include "sim/SimClock.h"

@@ -8,8 +8,8 @@
 
 #include "CBT848Fixture.h"
 #include "core/HardwareTables.h"
-#include "platform/Environment.h"
-#include "platform/HardwareLibrary.h"
+#include "platform/environment/Environment.h"
+#include "platform/hardware/HardwareLibrary.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/CoreState.h"
 #include "core/Settings.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "sim/SimMachine.h"
 #include "sim/SimMixer.h"
 

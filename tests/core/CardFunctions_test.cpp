@@ -16,7 +16,7 @@
 #include "core/TvStandardPath.h"
 #include "core/TvWindow.h"
 #include "plugins/AudioPluginLog.h"
-#include "platform/VideoStandard.h"
+#include "platform/videostandard/VideoStandard.h"
 #include "sim/SimMachine.h"
 #include "sim/SimVideoDevices.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/Channels.h"
 #include "core/CoreState.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "support/RenameCounter.h"
 #include "support/TempProgramFolder.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/CoreState.h"
 #include "core/HardwareTables.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "support/TempProgramFolder.h"
 
 namespace {

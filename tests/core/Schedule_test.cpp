@@ -7,7 +7,7 @@
 #include "core/Channels.h"
 #include "core/CoreState.h"
 #include "core/Schedule.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "support/TempProgramFolder.h"
 
 namespace {

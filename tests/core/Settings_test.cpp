@@ -11,7 +11,7 @@
 
 #include "core/CoreState.h"
 #include "core/Settings.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "support/TempProgramFolder.h"
 
 namespace {

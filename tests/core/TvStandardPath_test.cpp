@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "core/CoreState.h"
-#include "platform/VideoStandard.h"
+#include "platform/videostandard/VideoStandard.h"
 #include "sim/SimMachine.h"
 #include "sim/SimVideoDevices.h"
 

@@ -11,7 +11,7 @@
 
 #include "gui/Exceptions.h"
 #include "gui/VyxApplication.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 using namespace gui;
 

@@ -17,7 +17,7 @@
 
 #include "gui/ModalDialog.h"
 #include "gui/QtMessageBox.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 namespace {
 

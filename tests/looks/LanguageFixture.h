@@ -16,7 +16,7 @@
 #include "viewer/PanelFixture.h"
 #include "gui/Controls.h"
 #include "gui/Cp1251.h"
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 #include "recording/Capt.h"
 #include "recording/DriverDialogTexts.h"
 #include "settings/Custom.h"

@@ -13,7 +13,7 @@
 #include "core/Settings.h"
 #include "gui/CustomLabel.h"
 #include "gui/Image.h"
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 #include "settings/Custom.h"
 #include "viewer/Clist.h"
 #include "viewer/LayoutHelpers.h"

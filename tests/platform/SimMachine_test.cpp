@@ -7,11 +7,11 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ClipboardSim.h"
-#include "platform/DisplayMode.h"
-#include "platform/GlobalHotKeySim.h"
-#include "platform/ScreenDepth.h"
-#include "platform/WaveInSim.h"
+#include "platform/clipboard/ClipboardSim.h"
+#include "platform/displaymode/DisplayMode.h"
+#include "platform/hotkey/GlobalHotKeySim.h"
+#include "platform/screen/ScreenDepth.h"
+#include "platform/wavein/WaveInSim.h"
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
 #include "sim/SimClock.h"

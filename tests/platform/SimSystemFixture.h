@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/DisplayMode.h"
+#include "platform/displaymode/DisplayMode.h"
 #include "sim/SimDesktop.h"
 #include "sim/SimMachine.h"
 #include "sim/SimProcesses.h"

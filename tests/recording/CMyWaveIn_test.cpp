@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "SimWaveInFixture.h"
-#include "platform/WaveIn.h"
-#include "platform/WaveInputDevices.h"
+#include "platform/wavein/WaveIn.h"
+#include "platform/wavein/WaveInputDevices.h"
 #include "recording/CMyWaveIn.h"
 #include "sim/SimMachine.h"
 

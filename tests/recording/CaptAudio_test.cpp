@@ -16,7 +16,7 @@
 #include "WavCheck.h"
 #include "controls/FBVUMeter.h"
 #include "controls/Rxswitch.h"
-#include "platform/WaveInSim.h"
+#include "platform/wavein/WaveInSim.h"
 #include "recording/CaptState.h"
 #include "recording/WavRecording.h"
 #include "recording/WavRiffWriter.h"

@@ -13,7 +13,7 @@
 #include <fstream>
 
 #include "CaptureFormFixture.h"
-#include "capture/AviProbe.h"
+#include "platform/capture/AviProbe.h"
 #include "controls/Curredit.h"
 #include "controls/Rxspin.h"
 #include "core/SystemUtils.h"

@@ -20,7 +20,7 @@
 #include "controls/utils/Dateutil.h"
 #include "core/SystemUtils.h"
 #include "gui/Colors.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 #include "recording/AviSoundFormat.h"
 #include "recording/CaptInternal.h"
 #include "recording/CaptState.h"

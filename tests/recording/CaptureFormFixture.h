@@ -14,9 +14,9 @@
 
 #include "core/CoreState.h"
 #include "core/Settings.h"
-#include "platform/GlobalHotKeySim.h"
-#include "platform/MessageBox.h"
-#include "platform/Registry.h"
+#include "platform/hotkey/GlobalHotKeySim.h"
+#include "platform/messagebox/MessageBox.h"
+#include "platform/registry/Registry.h"
 #include "platform/capture/CaptureSourceSim.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"

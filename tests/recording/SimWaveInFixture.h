@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "platform/MessageBox.h"
-#include "platform/WaveInSim.h"
+#include "platform/messagebox/MessageBox.h"
+#include "platform/wavein/WaveInSim.h"
 #include "recording/RecordingState.h"
 #include "sim/SimClock.h"
 #include "sim/SimMachine.h"

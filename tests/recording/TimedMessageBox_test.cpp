@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gui/QtMessageBox.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "recording/TimedMessageBox.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "CaptureFormFixture.h"
-#include "capture/AviProbe.h"
+#include "platform/capture/AviProbe.h"
 #include "controls/Curredit.h"
 #include "core/CBT848.h"
 #include "core/CardFunctions.h"

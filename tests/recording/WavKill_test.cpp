@@ -19,7 +19,7 @@
 
 #include "WavCheck.h"
 #include "WavRecorderFixture.h"
-#include "platform/WaveInSim.h"
+#include "platform/wavein/WaveInSim.h"
 #include "recording/RecordingState.h"
 #include "recording/WavFileIo.h"
 #include "recording/WavRiffWriter.h"

@@ -1,7 +1,7 @@
 // The real wave input refuses what it cannot record before it touches any device.
 #include <gtest/gtest.h>
 
-#include "platform/WaveInAlsa.h"
+#include "platform/wavein/WaveInAlsa.h"
 
 namespace {
 

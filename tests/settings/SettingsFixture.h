@@ -15,7 +15,7 @@
 #include "core/CoreState.h"
 #include "core/Settings.h"
 #include "looks/LooksLink.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "settings/Custom.h"
 #include "settings/SettingsDialogState.h"
 #include "settings/SettingsHooks.h"

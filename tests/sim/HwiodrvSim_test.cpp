@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hwiodrv/hwiodrv.h"
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
 #include "sim/SimMachine.h"

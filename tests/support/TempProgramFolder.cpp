@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 
 namespace testing_support {
 

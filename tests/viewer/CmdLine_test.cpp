@@ -8,7 +8,7 @@
 #include "core/CBT848.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "viewer/TvScreen.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"

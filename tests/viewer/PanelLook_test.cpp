@@ -24,7 +24,7 @@
 #include "core/Settings.h"
 #include "gui/CustomEdit.h"
 #include "gui/Cp1251.h"
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 #include "viewer/PanelArt.h"
 #include "viewer/PanelGeometry.h"
 #include "viewer/ViewerGlobals.h"

@@ -8,7 +8,7 @@
 
 #include "core/CMyMixer.h"
 #include "looks/LooksLink.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "sim/SimMachine.h"
 #include "viewer/Startup.h"
 #include "viewer/ViewerState.h"

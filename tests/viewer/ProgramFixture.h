@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "support/TempProgramFolder.h"
 #include "viewer/ProcessExit.h"
 

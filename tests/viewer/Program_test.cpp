@@ -8,7 +8,7 @@
 
 #include "ChildProgram.h"
 #include "core/Channels.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "support/TempProgramFolder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "controls/utils/Dateutil.h"
 #include "core/Channels.h"
 #include "gui/Colors.h"
-#include "platform/Profile.h"
+#include "platform/profile/Profile.h"
 #include "sim/SimSystemLog.h"
 #include "viewer/ViewerGlobals.h"
 

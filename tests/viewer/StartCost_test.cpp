@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "ChildProgram.h"
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 #include "support/TempProgramFolder.h"
 
 namespace viewer_test {

@@ -11,7 +11,7 @@
 #include "ProgramFixture.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
-#include "platform/ProcessLauncher.h"
+#include "platform/process/ProcessLauncher.h"
 #include "sim/SimDesktop.h"
 #include "sim/SimProcesses.h"
 #include "sim/SimSystemLog.h"

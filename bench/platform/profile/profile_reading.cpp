@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/IniDocument.h"
-#include "platform/Profile.h"
-#include "platform/RegistryFormat.h"
+#include "platform/profile/IniDocument.h"
+#include "platform/profile/Profile.h"
+#include "platform/registry/RegistryFormat.h"
 
 namespace {
 

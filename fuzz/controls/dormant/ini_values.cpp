@@ -8,7 +8,7 @@
 #include <string>
 
 #include "controls/dormant/ApputilsProfiles.h"
-#include "platform/IniDocument.h"
+#include "platform/profile/IniDocument.h"
 
 namespace {
 

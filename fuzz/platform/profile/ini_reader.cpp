@@ -22,9 +22,9 @@
 #include "core/Schedule.h"
 #include "core/Settings.h"
 #include "gui/Cp1251.h"
-#include "platform/Environment.h"
-#include "platform/IniDocument.h"
-#include "platform/Profile.h"
+#include "platform/environment/Environment.h"
+#include "platform/profile/IniDocument.h"
+#include "platform/profile/Profile.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "controls/dormant/Rxprops.h"
 #include "controls/dormant/RxpropsComponents.h"
 #include "gui/NumberText.h"
-#include "platform/DisplayMode.h"
+#include "platform/displaymode/DisplayMode.h"
 
 namespace apputils {
 

@@ -2,8 +2,8 @@
 
 #include "controls/dormant/Rxprops.h"
 #include "gui/NumberText.h"
-#include "platform/Profile.h"
-#include "platform/Registry.h"
+#include "platform/profile/Profile.h"
+#include "platform/registry/Registry.h"
 
 namespace apputils {
 

@@ -12,7 +12,7 @@
 #include "controls/dormant/Fileutil.h"
 #include "gui/Cp1251.h"
 #include "gui/Exceptions.h"
-#include "platform/Shell.h"
+#include "platform/shell/Shell.h"
 
 namespace fileutil {
 

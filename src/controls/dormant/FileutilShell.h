@@ -1,7 +1,7 @@
 // The shell side of Fileutil: TBrowseFolderDlg (a folder or computer chooser), TRxFileOperator
 // (a copy, move, rename or delete with the shell's questions and progress), BrowseDirectory and
 // BrowseComputer, and the shell copy or move behind CopyFileEx and MoveFileEx. They run through
-// the platform's shell (platform/Shell.h): Qt's dialogs, or the recording simulation.
+// the platform's shell (platform/shell/Shell.h): Qt's dialogs, or the recording simulation.
 #pragma once
 
 #include <QObject>

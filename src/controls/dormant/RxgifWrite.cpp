@@ -6,7 +6,7 @@
 #include "controls/RxgifErrors.h"
 #include "gui/Exceptions.h"
 #include "gui/LittleEndian.h"
-#include "platform/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 
 namespace rxgif {
 

@@ -7,7 +7,7 @@
 #include "gui/Canvas.h"
 #include "gui/Exceptions.h"
 #include "gui/LittleEndian.h"
-#include "platform/ScreenDepth.h"
+#include "platform/screen/ScreenDepth.h"
 
 namespace rxgraph {
 

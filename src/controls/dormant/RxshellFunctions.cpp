@@ -11,8 +11,8 @@
 
 #include "gui/Cp1251.h"
 #include "gui/Exceptions.h"
-#include "platform/MessageBox.h"
-#include "platform/ProcessLauncher.h"
+#include "platform/messagebox/MessageBox.h"
+#include "platform/process/ProcessLauncher.h"
 
 namespace rxshell {
 

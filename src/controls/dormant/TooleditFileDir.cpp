@@ -11,9 +11,9 @@
 #include "controls/dormant/FileutilShell.h"
 #include "controls/dormant/TooleditDrop.h"
 #include "gui/BuiltinBitmaps.h"
-#include "platform/ErrorMode.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
+#include "platform/process/ErrorMode.h"
+#include "platform/messagebox/MessageBox.h"
+#include "platform/shell/Shell.h"
 
 // The resources live in a static library: registering them needs a reference from its code.
 static void initFileEditResources() { Q_INIT_RESOURCE(controls_fileedit); }

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "controls/ControlsState.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 
 namespace dateutil {
 

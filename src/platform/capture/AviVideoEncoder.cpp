@@ -4,8 +4,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "platform/Environment.h"
-#include "platform/HardwareLibrary.h"
+#include "platform/environment/Environment.h"
+#include "platform/hardware/HardwareLibrary.h"
 
 namespace platform {
 

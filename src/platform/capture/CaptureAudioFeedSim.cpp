@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 
 namespace platform {
 

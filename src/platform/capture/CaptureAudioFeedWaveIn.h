@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/WaveIn.h"
+#include "platform/wavein/WaveIn.h"
 #include "platform/capture/CaptureSequence.h"
 
 namespace platform {

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/GlobalHotKey.h"
+#include "platform/hotkey/GlobalHotKey.h"
 #include "platform/capture/CaptureSource.h"
 
 namespace platform {

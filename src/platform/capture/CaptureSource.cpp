@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/Environment.h"
+#include "platform/environment/Environment.h"
 #include "platform/capture/CaptureSourceSim.h"
 #include "platform/capture/CaptureSourceV4l2.h"
 

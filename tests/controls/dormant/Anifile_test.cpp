@@ -11,7 +11,7 @@
 #include "controls/Icolist.h"
 #include "controls/Rxgif.h"
 #include "gui/Exceptions.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 using namespace anifile;
 using namespace anifiles;

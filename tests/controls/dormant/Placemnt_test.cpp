@@ -14,7 +14,7 @@
 #include "controls/utils/Strutils.h"
 #include "controls/dormant/Apputils.h"
 #include "controls/dormant/PlacemntStorage.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "sim/SimDesktop.h"
 #include "sim/SimMachine.h"
 #include "support/TempProgramFolder.h"

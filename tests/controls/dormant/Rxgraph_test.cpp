@@ -9,7 +9,7 @@
 
 #include "gui/Exceptions.h"
 #include "gui/LittleEndian.h"
-#include "platform/ScreenDepth.h"
+#include "platform/screen/ScreenDepth.h"
 #include "sim/SimMachine.h"
 
 using namespace rxgraph;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 using namespace rxhook;
 

@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "gui/Exceptions.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "sim/SimMachine.h"
 #include "sim/SimProcesses.h"
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/ShellSim.h"
+#include "platform/shell/ShellSim.h"
 #include "sim/SimMachine.h"
 #include "support/TempProgramFolder.h"
 

@@ -10,8 +10,8 @@
 
 #include <filesystem>
 
-#include "platform/ErrorMode.h"
-#include "platform/MessageBox.h"
+#include "platform/process/ErrorMode.h"
+#include "platform/messagebox/MessageBox.h"
 #include "SimShellTest.h"
 
 using namespace tooledit;

@@ -29,8 +29,8 @@
 
 #include "controls/Rxshell.h"
 #include "looks/LooksLink.h"
-#include "platform/Clock.h"
-#include "platform/RecordingTrayBackend.h"
+#include "platform/clock/Clock.h"
+#include "platform/tray/RecordingTrayBackend.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
 #include "recording/CaptInternal.h"
