@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target vyx vyx-demo-folder hwiodrv-sim
+cmake --build build -j "$(nproc)" --target vyx vyx_demo_folder hwiodrv_sim
 
 if [ $# -ge 1 ]; then
   home=$1

@@ -1,1 +1,1 @@
-vyx_bench(snapshot LIBS vyx_viewer vyxsim)
+vyx_bench(snapshot LIBS vyx_viewer vyx_sim)

@@ -1,2 +1,2 @@
-set(FUZZ_LIBS vyx_looks vyxsim)
-add_dependencies(fuzz_${name} hwiodrv-sim)
+set(FUZZ_LIBS vyx_looks vyx_sim)
+add_dependencies(fuzz_${name} hwiodrv_sim)

@@ -1,1 +1,1 @@
-set(FUZZ_LIBS vyxsim)
+set(FUZZ_LIBS vyx_sim)

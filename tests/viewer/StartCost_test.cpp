@@ -34,7 +34,7 @@ constexpr bool kAddressSanitizer =
     false;
 #endif
 
-// What vyx-bounded-run tells of a run: "exited status peak_kb cpu_ms".
+// What vyx_bounded_run tells of a run: "exited status peak_kb cpu_ms".
 struct ChildCost {
   bool exited = false;    // by exit, not by a signal
   int status = -1;        // the exit code, or the signal that ended it

@@ -1,4 +1,4 @@
-// vyx-bounded-run RESULT CPU_SECONDS ADDRESS_SPACE_MB PROGRAM [ARGUMENT...]
+// vyx_bounded_run RESULT CPU_SECONDS ADDRESS_SPACE_MB PROGRAM [ARGUMENT...]
 //
 // Runs PROGRAM under RLIMIT_CPU (and RLIMIT_AS when ADDRESS_SPACE_MB is not 0) and writes how it
 // ended and what it cost to RESULT: "exited status peak_kb cpu_ms". The program is started from
