@@ -15,7 +15,7 @@
 #include "core/HardwareTables.h"
 #include "core/TvStandardPath.h"
 #include "core/TvWindow.h"
-#include "plugins/AudioPluginLog.h"
+#include "core/plugins/AudioPluginLog.h"
 #include "platform/videostandard/VideoStandard.h"
 #include "sim/SimMachine.h"
 #include "sim/SimVideoDevices.h"

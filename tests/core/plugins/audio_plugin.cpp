@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "core/CardFunctions.h"
-#include "plugins/AudioPluginLog.h"
+#include "core/plugins/AudioPluginLog.h"
 
 namespace {
 AudioPluginLog pluginLog{};
