@@ -36,14 +36,5 @@ found=$(objdump -t -C "$@" |
           -e '^\.L' -e '::registered$' |
   sort -u)
 
-status=0
-while IFS= read -r name; do
-  [ -z "$name" ] && continue
-  ok=0
-  for a in "${allowed[@]}"; do [ "$name" = "$a" ] && ok=1; done
-  if [ $ok = 0 ]; then
-    echo "mutable global outside the subsystem states: $name"
-    status=1
-  fi
-done <<< "$found"
-exit $status
+source "$(dirname "$0")/AllowedGlobals.sh"
+report_unallowed "mutable global outside the subsystem states" <<< "$found"

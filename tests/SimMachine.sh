@@ -38,14 +38,5 @@ found=$(
     sort -u
 )
 
-status=0
-while IFS= read -r name; do
-  [ -z "$name" ] && continue
-  ok=0
-  for a in "${allowed[@]}"; do [ "$name" = "$a" ] && ok=1; done
-  if [ $ok = 0 ]; then
-    echo "outside the simulated machine's one reset (not a sim::MachinePart): $name"
-    status=1
-  fi
-done <<< "$found"
-exit $status
+source "$(dirname "$0")/AllowedGlobals.sh"
+report_unallowed "outside the simulated machine's one reset (not a sim::MachinePart)" <<< "$found"
