@@ -1,6 +1,7 @@
 // The signals that end the program, seen from outside: a child process installs the handlers and
 // is sent signals; what it did is read from its exit status and from a pipe.
 #include "platform/signals/TerminationSignals.h"
+#include "support/qt/EventWait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -50,7 +51,9 @@ enum class Then {
     case Then::SignalWhileShut: {
       raise(SIGTERM);
       QEventLoop loop;
-      QTimer::singleShot(60000, &loop, &QEventLoop::quit);  // a guard, not a measurement
+      // The handler ends the process from the loop's first pass; the bound only ends a child
+      // whose handler never ran.
+      QTimer::singleShot(test_support::kEventBoundMs, &loop, &QEventLoop::quit);
       loop.exec();
       _exit(3);
     }
