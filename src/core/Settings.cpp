@@ -300,3 +300,10 @@ void SaveSettings() {
   for (const Key* key : saveOrder)
     platform::WriteProfileString(files.of(*key), key->section, key->name, writtenText(*key));
 }
+
+bool SaveSetting(std::string_view name) {
+  const auto key = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                [&](const Key& k) { return name == k.name; });
+  if (key == std::end(kKeys)) return false;
+  return platform::WriteProfileString(Files().of(*key), key->section, key->name, writtenText(*key));
+}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct SettingsBlock {
   int32_t TVposX;                   // TV window left, screen pixels
@@ -137,3 +138,7 @@ void LoadSettings();
 // all when their bytes come out the same. Write errors are ignored (the profile layer prints one
 // line on standard error for a file that could not be saved).
 void SaveSettings();
+// Writes the one key `name` (as SaveSettings would) into its file as that file is on disk now,
+// for a value that must survive a run that never reaches SaveSettings. False when the file could
+// not be written or no key has that name.
+bool SaveSetting(std::string_view name);

@@ -64,6 +64,9 @@ void TForm3::Button6Click() {
   TestModeOff(true);
   // Whole seconds per buffer, at least one: a buffer of no seconds would never fill.
   const int seconds = std::max(1, std::atoi(Edit4->text().toLatin1().constData()));
+  // The next start looks for a recording that a killed run left beside the stored WAV file
+  // name: a name chosen in this run is stored before the recording's first block.
+  SaveSetting("WavFilename");
   const bool started = StartWavRecording(this, seconds, ComboBox1->currentIndex() - 1,
                                          CheckBox5->isChecked(),
                                          [this](const uint8_t* data, uint32_t size) {

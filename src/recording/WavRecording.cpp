@@ -186,7 +186,9 @@ bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, bool noRiffH
     }
     deviceFormat = WaveFormatBlock(WavEncoderInput(chosen), kWaveFormatFieldsSize);
   }
-  if (TempWaveFileName.empty()) TempWaveFileName = WavTempFileNameFor(WavFileName);
+  // Beside the WAV file as it is named now: its disk takes the recording, and stopping only
+  // renames the temporary file.
+  TempWaveFileName = WavTempFileNameFor(WavFileName);
   // A recording kept in the temporary file is not overwritten.
   RecoverLeftoverWav();
   if (!CreateTempWave(!noRiffHeader)) {

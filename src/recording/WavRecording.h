@@ -17,7 +17,9 @@ class QWidget;
 
 // The WAV path in use.
 extern std::string& WavFileName;
-// Where the blocks go while recording; fixed when the window is made (WavTempFileNameFor).
+// Where the blocks go while recording: beside the WAV file (WavTempFileNameFor), set when the
+// window is made (where the start-up looks for a recording a killed run left) and again at each
+// start.
 extern std::string& TempWaveFileName;
 // The open temporary file while recording, else -1; whether it starts with a RIFF header.
 extern int& TempWaveFile;
@@ -49,14 +51,14 @@ std::string ResolveWavFileName(const std::string& name);
 // folder of the resolved name).
 std::string WavTempFileNameFor(const std::string& wavFileName);
 
-// Starts a recording into the temporary file, with a RIFF header unless `noRiffHeader`
-// (WavByteCount := 0; the format from the saved one when none was chosen yet; an encoder when it
-// is compressed; a new WavRecorder owned by `owner` with SecBuffer `secBuffer` and DeviceId
-// `deviceId`, handing its blocks to `onData`). A temporary file left by an earlier recording is
-// kept first (RecoverLeftoverWav). Returns true when the recording runs. "Error creating file"
-// with the file and the reason when the temporary file cannot be made; the device's error box
-// when it cannot start (the recorder is then deleted); the encoder's reason in an "Error" box
-// when the format cannot be made.
+// Starts a recording into the temporary file beside WavFileName, with a RIFF header unless
+// `noRiffHeader` (WavByteCount := 0; the format from the saved one when none was chosen yet; an
+// encoder when it is compressed; a new WavRecorder owned by `owner` with SecBuffer `secBuffer`
+// and DeviceId `deviceId`, handing its blocks to `onData`). A temporary file left by an earlier
+// recording is kept first (RecoverLeftoverWav). Returns true when the recording runs. "Error
+// creating file" with the file and the reason when the temporary file cannot be made (the WAV
+// file's folder is missing); the device's error box when it cannot start (the recorder is then
+// deleted); the encoder's reason in an "Error" box when the format cannot be made.
 bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, bool noRiffHeader,
                        CMyWaveIn::TDataEvent onData);
 

@@ -200,6 +200,9 @@ TempWavePlacement PlaceTempWave(const std::string& target, bool withHeader) {
 std::string KeepTempWave(const std::string& wavFileName) {
   WavFileIo& io = WavFileIo::current();
   std::string name = folderOf(TempWaveFileName) + fileNameOf(wavFileName);
+  // Never the WAV file's own name: a recording without numbered names writes exactly that name
+  // and would replace the kept one without a word.
+  IncrementFileName(name);
   // A name taken between the look and the rename is passed over as well.
   for (int tries = 0; tries < 1000; ++tries) {
     NextFreeFileName(name);

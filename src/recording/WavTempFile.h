@@ -41,9 +41,10 @@ struct TempWavePlacement {
 // removed and the recording is kept beside the temporary file (KeepTempWave).
 TempWavePlacement PlaceTempWave(const std::string& target, bool withHeader);
 
-// Renames the temporary file to a free name in its own folder after the WAV file's name
-// ("take.wav", else "take1.wav", "take2.wav", ...), so that no later recording overwrites it.
-// Returns the new name; the temporary file's own when it cannot be renamed.
+// Renames the temporary file to the first free numbered name in its own folder after the WAV
+// file's name ("take1.wav", "take2.wav", ...; never "take.wav" itself, which the next recording
+// writes), so that no later recording overwrites it. Returns the new name; the temporary file's
+// own when it cannot be renamed.
 std::string KeepTempWave(const std::string& wavFileName);
 
 // A temporary file that a recording left behind when it never stopped: a file with a header

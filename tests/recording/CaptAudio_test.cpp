@@ -102,27 +102,44 @@ TEST_F(CaptAudioTest, AFailedWriteFinishesTheFileShowsOneBoxThenEndsTheProgram) 
 }
 
 TEST_F(CaptAudioTest, ARecordingAKilledProgramLeftIsKeptWhenTheWindowIsMadeAgain) {
+  struct Case {
+    const char* what;
+    uint32_t counted;  // bytes of sound the header counts
+    uint32_t held;     // bytes of sound in the file
+    int64_t kept;      // sample frames kept
+  };
+  const Case cases[] = {
+      // A kill between a block's sound and its header.
+      {"the header behind the sound", 176400, 2 * 176400, 44100},
+      // A machine that went down before the system wrote the last blocks it held: the header
+      // went further than the sound, which ends inside a sample frame.
+      {"the sound behind the header", 3 * 176400, 176400 / 2 + 3, 22050},
+  };
   Settings.WavFilename = file("take.wav");
   std::ofstream(file("take.wav")) << "an older recording";
-  // Two seconds of PCM of which the header counts one, as a kill between a block's sound and
-  // its header leaves it.
   const std::vector<uint8_t> format = WaveFormatBlock(DefaultWaveFormat(), MaxWavFormatSize);
-  std::vector<uint8_t> leftover = WavFileHeader(format, 176400, 44100, false);
-  leftover.resize(leftover.size() + 2 * 176400, 0x11);
-  {
-    std::ofstream out(file("tempwave.tmp"), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(leftover.data()), std::streamsize(leftover.size()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    fs::remove(file("take1.wav"));
+    std::vector<uint8_t> leftover = WavFileHeader(format, c.counted, c.counted / 4, false);
+    leftover.resize(leftover.size() + c.held, 0x11);
+    {
+      std::ofstream out(file("tempwave.tmp"), std::ios::binary);
+      out.write(reinterpret_cast<const char*>(leftover.data()), std::streamsize(leftover.size()));
+    }
+    make();
+    EXPECT_TRUE(boxes.shown().empty()) << "not before the start-up is over";
+    processEvents();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "A WAV recording that did not end was found in " +
+                                         file("tempwave.tmp") + " and kept as " +
+                                         file("take1.wav") + ".");
+    EXPECT_EQ(bytesOf(file("take.wav")), "an older recording");
+    EXPECT_EQ(CheckCompleteWav(file("take1.wav"), format, c.what), c.kept);
+    EXPECT_FALSE(fs::exists(file("tempwave.tmp")));
+    delete Form3;
   }
-  make();
-  EXPECT_TRUE(boxes.shown().empty()) << "not before the start-up is over";
-  processEvents();
-  ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text, "A WAV recording that did not end was found in " +
-                                       file("tempwave.tmp") + " and kept as " +
-                                       file("take1.wav") + ".");
-  EXPECT_EQ(bytesOf(file("take.wav")), "an older recording");
-  EXPECT_EQ(CheckCompleteWav(file("take1.wav"), format, "a leftover"), 44100);
-  EXPECT_FALSE(fs::exists(file("tempwave.tmp")));
 }
 
 TEST_F(CaptAudioTest, NoWavRecordingStartsWhileAnAviCaptureRuns) {

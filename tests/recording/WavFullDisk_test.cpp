@@ -94,6 +94,8 @@ TEST_F(WavFullDiskTest, TheTemporaryFilesDiskFillsWhileRecording) {
 
 TEST_F(WavFullDiskTest, AWavFileOnAnotherFullDiskLeavesTheWholeRecordingBesideTheTemporaryFile) {
   disks.ownFileSystem(otherDisk());
+  // Numbered after the WAV file's name, which no later recording writes.
+  const std::string keptPath = folder.file("take1.wav");
   for (const RecordedFormat& format : RecordedFormats())
     for (const bool noRiffHeader : {false, true}) {
       const std::string what = format.name + (noRiffHeader ? ", no RIFF header" : "");
@@ -107,13 +109,13 @@ TEST_F(WavFullDiskTest, AWavFileOnAnotherFullDiskLeavesTheWholeRecordingBesideTh
       ASSERT_EQ(boxes.shown().size(), 1u) << what;
       const std::string text = boxes.shown()[0].text;
       EXPECT_EQ(text, "Error writing wave data\n" + WavFileName +
-                          ": No space left on device\nThe recording is kept in " + wavPath() +
+                          ": No space left on device\nThe recording is kept in " + keptPath +
                           ".")
           << what;
       EXPECT_FALSE(FileBytes(WavFileName).size()) << what << ": the partial copy goes";
       EXPECT_FALSE(FileBytes(tempPath()).size()) << what;
-      expectRecording(wavPath(), noRiffHeader, 2.0, what);
-      std::remove(wavPath().c_str());
+      expectRecording(keptPath, noRiffHeader, 2.0, what);
+      std::remove(keptPath.c_str());
     }
 }
 

@@ -159,6 +159,10 @@ protected:
     return reached;
   }
 
+  // Where the next start keeps the recording: a numbered name after the WAV file's, which no
+  // later recording writes.
+  std::string keptPath() const { return folder.file("take1.wav"); }
+
   static std::string selfPath() {
     char path[4096];
     const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
@@ -177,17 +181,17 @@ TEST_F(WavKillTest, TheNextStartKeepsTheRecordingAsFarAsItsLastWholeBlock) {
       // The next start.
       boxes.clear();
       const std::string kept = RecoverLeftoverWav();
-      EXPECT_EQ(kept, wavPath()) << what;
+      EXPECT_EQ(kept, keptPath()) << what;
       ASSERT_EQ(boxes.shown().size(), 1u) << what;
       EXPECT_EQ(boxes.shown()[0].text, "A WAV recording that did not end was found in " +
-                                           tempPath() + " and kept as " + wavPath() + ".");
+                                           tempPath() + " and kept as " + keptPath() + ".");
       EXPECT_FALSE(FileBytes(tempPath()).size()) << what;
-      const int64_t samples = CheckCompleteWav(wavPath(), format, what);
+      const int64_t samples = CheckCompleteWav(keptPath(), format, what);
       EXPECT_EQ(samples, int64_t(reached.samples)) << what;
-      EXPECT_EQ(FileBytes(wavPath()).size(),
+      EXPECT_EQ(FileBytes(keptPath()).size(),
                 WavHeaderSize(MaxWavFormatSize) + reached.bytes + reached.bytes % 2)
           << what;
-      std::remove(wavPath().c_str());
+      std::remove(keptPath().c_str());
     }
   }
 }
@@ -198,15 +202,15 @@ TEST_F(WavKillTest, ARecordingWithoutHeaderIsKeptAsItIs) {
         OfferedWavFormat(kWaveFormatMpegLayer3, 44100, 2, 16000)}) {
     if (format.empty()) continue;
     const Reached reached = recordAndKill(format, true, Moment::AfterBlock, 2);
-    EXPECT_EQ(RecoverLeftoverWav(), wavPath());
-    EXPECT_EQ(FileBytes(wavPath()).size(), reached.bytes);
+    EXPECT_EQ(RecoverLeftoverWav(), keptPath());
+    EXPECT_EQ(FileBytes(keptPath()).size(), reached.bytes);
     if (ReadWaveFormat(format).formatTag == kWaveFormatMpegLayer3) {
-      const WavProbe probe = ProbeWav(wavPath());
+      const WavProbe probe = ProbeWav(keptPath());
       EXPECT_EQ(probe.container, "mp3");
       EXPECT_FALSE(probe.decodeFailed);
       EXPECT_EQ(probe.decodedSamples, int64_t(reached.samples));
     }
-    std::remove(wavPath().c_str());
+    std::remove(keptPath().c_str());
   }
 }
 

@@ -277,13 +277,16 @@ TEST_F(WavRecorderTest, StoppingNeedsNoRoomBesideTheRecording) {
 }
 
 TEST_F(WavRecorderTest, AWavFileThatCannotBeMadeLeavesTheRecordingBesideTheTemporaryFile) {
+  const std::string keptPath = folder.file("take1.wav");
   for (const bool noRiffHeader : {false, true}) {
     boxes.clear();
     blocks.clear();
-    std::remove(wavPath().c_str());
-    WavFileName = "missing-folder/take.wav";  // the temporary file stays where it was
+    std::remove(keptPath.c_str());
+    WavFileName = "take.wav";
     ASSERT_TRUE(start(1, noRiffHeader));
     advance(1000);
+    // A name chosen while recording: the temporary file stays where it was.
+    WavFileName = "missing-folder/take.wav";
     EXPECT_FALSE(StopWavRecording(nullptr, noRiffHeader));
     ASSERT_EQ(boxes.shown().size(), 1u) << noRiffHeader;
     const std::string text = boxes.shown()[0].text;
@@ -291,14 +294,14 @@ TEST_F(WavRecorderTest, AWavFileThatCannotBeMadeLeavesTheRecordingBesideTheTempo
     EXPECT_EQ(boxes.shown()[0].caption, "Error");
     EXPECT_NE(text.find(folder.file("missing-folder/take.wav") + ": No such file or directory"),
               std::string::npos) << text;
-    // Kept under the WAV file's name beside the temporary file, which a later recording would
-    // overwrite.
-    EXPECT_NE(text.find("The recording is kept in " + wavPath() + "."), std::string::npos) << text;
+    // Kept beside the temporary file, numbered after the WAV file's name: a later recording
+    // would overwrite the temporary file, and one without numbers the WAV file's own name.
+    EXPECT_NE(text.find("The recording is kept in " + keptPath + "."), std::string::npos) << text;
     EXPECT_FALSE(Exists(tempPath()));
     if (noRiffHeader) {
-      EXPECT_EQ(FileBytes(wavPath()), blocks);
+      EXPECT_EQ(FileBytes(keptPath), blocks);
     } else {
-      const auto wave = ReadRiffWave(FileBytes(wavPath()));
+      const auto wave = ReadRiffWave(FileBytes(keptPath));
       ASSERT_TRUE(wave);
       EXPECT_EQ(wave->data, blocks);
     }
@@ -329,9 +332,9 @@ TEST_F(WavRecorderTest, StartFailures) {
   EXPECT_EQ(boxes.shown()[0].caption, "Error");
   platform::SimWaveInControl::current().openError = platform::kWaveInOk;
 
-  // The temporary file cannot be made.
+  // The temporary file cannot be made: the WAV file's folder is missing.
   boxes.clear();
-  TempWaveFileName = folder.file("no-such-folder/tempwave.tmp");
+  WavFileName = "no-such-folder/take.wav";
   EXPECT_FALSE(start());
   EXPECT_EQ(WavRecorder, nullptr);
   ASSERT_EQ(boxes.shown().size(), 1u);
