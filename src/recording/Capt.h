@@ -147,8 +147,10 @@ public:
   void CheckBox5Click();
   // A block of the WAV recording.
   void CMyWaveIn1Data(const uint8_t* data, uint32_t size);
-  // Size of the recording so far, free space, bytes recorded.
+  // Size of the recording so far, free space, samples recorded.
   void UpdateWavStats();
+  // What "Audio samples" shows: sample frames, not bytes.
+  uint64_t RecordedWavSamples() const;
 
   // --- Image page (CaptImage.cpp)
   void CheckBox11Click();
@@ -328,6 +330,9 @@ private:
   void setCaptureButtons(bool enabled);
 
   gui::CaptionDrag captionDrag_{*this};
+  // The split size the 2 GB warning was last shown for: the same value is not warned of again,
+  // so that the box does not keep the focus (and the Start click) from the user.
+  uint32_t splitWarnedMb_ = 0;
   TestModeBlock scope_;  // the traces on show
 };
 

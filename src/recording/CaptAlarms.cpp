@@ -21,13 +21,24 @@ AlarmDate dateOf(tooledit::TDateEdit* edit) {
   return {uint16_t(year), uint16_t(month), uint16_t(day)};
 }
 
-// "hh:mm" into the clock's alarm at seconds 0. A time outside the day is refused with a box
-// and the alarm keeps its time.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Every place of "hh:mm" typed.
+bool timeComplete(const std::string& text) {
+  return text.size() >= 5 && isDigit(text[0]) && isDigit(text[1]) && isDigit(text[3]) &&
+         isDigit(text[4]);
+}
+
+// "hh:mm" into the clock's alarm at seconds 0 (blank places read as 0). A time outside the day
+// keeps the alarm's time; it is refused with a box only once every place is typed, so that the
+// box never takes the rest of the typing away from a time still being entered.
 void setAlarmTime(rxclock::TRxClock* clock, const std::string& text) {
   const int hour = int(profile_values::ParseDecimal(text.substr(0, 2)));
   const int minute = int(profile_values::ParseDecimal(text.size() > 3 ? text.substr(3, 2) : ""));
   if (hour < 0 || hour >= 24 || minute < 0 || minute >= 60) {
-    platform::ShowMessageBox(kBadTimeText, "Warning!", platform::kMbOk | platform::kMbIconWarning);
+    if (timeComplete(text))
+      platform::ShowMessageBox(kBadTimeText, "Warning!",
+                               platform::kMbOk | platform::kMbIconWarning);
     return;
   }
   clock->SetAlarmTime(dateutil::EncodeTime(hour, minute, 0, 0));

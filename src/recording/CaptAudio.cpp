@@ -22,6 +22,7 @@
 #include "recording/TimedMessageBox.h"
 #include "recording/WavFormatChoice.h"
 #include "recording/WavRecording.h"
+#include "recording/WavRiffWriter.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ void TForm3::Button9Click() {
   if (chosen.empty()) return;
   WavFileName = chosen;
   Settings.WavFilename = chosen;
+  // The figures of the last recording belong to the file it wrote, not to the new name.
+  Label14->clear();
+  Label35->clear();
   UpdateCaptureFileLabels();
 }
 
@@ -128,7 +132,7 @@ void TForm3::Button12Click() {
     capt::ShowFileNotFound(WavFileName);
     return;
   }
-  if (CaptureLinks.openDocument) CaptureLinks.openDocument(WavFileName);
+  capt::OpenDocument(WavFileName);
 }
 
 // The desktop's mixer; nothing is said when it cannot be started.
@@ -143,5 +147,15 @@ void TForm3::UpdateWavStats() {
   const uintmax_t size = std::filesystem::file_size(TempWaveFileName, error);
   if (!error) Label14->setText(megabytes(double(size)));
   ShowFreeSpace(Label16, Label18, TempWaveFileName);
-  Label35->setText(QString::number(WavByteCount));
+  Label35->setText(QString::number(RecordedWavSamples()));
+}
+
+// The sample frames recorded so far, as the finished file's "fact" chunk will count them: whole
+// units where the format has them, else from the format's byte rate.
+uint64_t TForm3::RecordedWavSamples() const {
+  if (const uint32_t samples = WavSampleCount(WavByteCount, CurrentWavFormat)) return samples;
+  if (CurrentWavFormat.size() < kWaveFormatFieldsSize) return 0;
+  const WaveFormatFields fields = ReadWaveFormat(CurrentWavFormat);
+  if (fields.avgBytesPerSec == 0) return 0;
+  return uint64_t(WavByteCount) * fields.samplesPerSec / fields.avgBytesPerSec;
 }

@@ -18,6 +18,7 @@
 #include "platform/messagebox/MessageBox.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
+#include "recording/CaptHost.h"
 #include "recording/CaptInternal.h"
 #include "recording/AviSoundFormat.h"
 #include "recording/RecordingState.h"
@@ -103,6 +104,12 @@ QString FromFileName(const std::string& path) { return QString::fromLocal8Bit(pa
 std::string VolumeOf(const std::string& path) { return volumeOf(path); }
 
 bool FileOpens(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
+
+void OpenDocument(const std::string& path) {
+  if (CaptureLinks.openDocument && CaptureLinks.openDocument(path)) return;
+  platform::ShowMessageBox("No program to open the file was found:\n" + path, "Error",
+                           platform::kMbOk | platform::kMbIconWarning);
+}
 
 namespace {
 

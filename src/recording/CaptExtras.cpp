@@ -148,8 +148,15 @@ void TForm3::Timer3Timer() {
   PG1->Update();
 }
 
+// Past the AVI format's own limit the capture still goes on in the next numbered file, so the
+// warning is said once for a value; leaving the field again with it lets the user go on.
 void TForm3::Edit1Exit() {
-  if (Settings.CaptureFileSize <= kSplitWarningMb) return;
+  if (Settings.CaptureFileSize <= kSplitWarningMb) {
+    splitWarnedMb_ = 0;
+    return;
+  }
+  if (Settings.CaptureFileSize == splitWarnedMb_) return;
+  splitWarnedMb_ = Settings.CaptureFileSize;
   platform::ShowMessageBox("Your file must be less than 2Gb!", "Warning!",
                            platform::kMbOk | platform::kMbIconWarning);
   Edit1->setFocus();

@@ -39,6 +39,8 @@ void LoadWaveDevices(QComboBox* list);
 QString FromFileName(const std::string& path);
 // Whether the file opens for reading.
 bool FileOpens(const std::string& path);
+// The file in the desktop's program for its type; a box says so when none could be started.
+void OpenDocument(const std::string& path);
 // The box for a file that is not there: its name, "File not found".
 void ShowFileNotFound(const std::string& path);
 

@@ -17,6 +17,7 @@
 #include "controls/Rxclock.h"
 #include "controls/Rxslider.h"
 #include "controls/Rxswitch.h"
+#include "gui/ElidedComboBox.h"
 #include "gui/ElidedLabel.h"
 #include "gui/Image.h"
 #include "recording/Capt.h"
@@ -63,7 +64,7 @@ QLabel* fileLine(QWidget* parent, const char* titleName, const char* title, cons
 
 void TForm3::createAudioPage() {
   QWidget* p = TabSheet2;
-  ComboBox1 = new QComboBox(p);
+  ComboBox1 = new gui::ElidedComboBox(p);
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setGeometry(4, row(0), 186, kRowH);
   SpeedButton1 = toolButton(p, "SpeedButton1", "Регулятор громкости", {194, row(0), 138, kRowH});

@@ -101,6 +101,8 @@ void TForm3::Button5Click() {
   CaptureFileName = chosen;
   if (tv) tv->sequence().setCaptureFile(CaptureFileName);
   Settings.AviFilename = CaptureFileName;
+  // The figures of the last capture belong to the file it wrote, not to the new name.
+  for (QLabel* figure : {Label11, Label25, Label26, Label28, Label33}) figure->clear();
   UpdateCaptureFileLabels();
 }
 
@@ -143,7 +145,7 @@ void TForm3::Button11Click() {
     capt::ShowFileNotFound(CaptureFileName);
     return;
   }
-  if (CaptureLinks.openDocument) CaptureLinks.openDocument(CaptureFileName);
+  capt::OpenDocument(CaptureFileName);
 }
 
 void TForm3::UpDown1Click(gui::TUDBtnType button) {

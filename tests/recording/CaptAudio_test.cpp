@@ -65,7 +65,7 @@ TEST_F(CaptAudioTest, ARecordingStartedAndStoppedFromTheWindowWritesTheWavFile) 
   EXPECT_EQ(form.Label32->text().toStdString(), file("take1.wav"));
   advance(1000);
   EXPECT_EQ(WavByteCount, 176400u);
-  EXPECT_EQ(form.Label35->text(), "176400");
+  EXPECT_EQ(form.Label35->text(), "44100") << "one second of 16-bit stereo, in sample frames";
 
   form.Button7Click();
   EXPECT_TRUE(form.Button6->isEnabled());

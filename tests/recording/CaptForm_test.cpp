@@ -7,8 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTabWidget>
+
+#include <fstream>
 
 #include "CaptureFormFixture.h"
 #include "controls/Curredit.h"
@@ -22,12 +26,25 @@
 #include "gui/Colors.h"
 #include "platform/clock/Clock.h"
 #include "recording/AviSoundFormat.h"
+#include "recording/CaptHost.h"
 #include "recording/CaptInternal.h"
 #include "recording/CaptState.h"
+#include "recording/WavRecording.h"
 #include "support/qt/WidgetInput.h"
 
 namespace recording_test {
 namespace {
+
+// Digits typed into a field one key at a time, as a user types them.
+void typeKeys(QWidget* field, const char* digits) {
+  for (const char* c = digits; *c; ++c) {
+    const Qt::Key key = Qt::Key(Qt::Key_0 + (*c - '0'));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(*c)));
+    QApplication::sendEvent(field, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(*c)));
+    QApplication::sendEvent(field, &release);
+  }
+}
 
 TEST_F(CaptureFormTest, TheControlsComeFromTheSettings) {
   Settings.AviFilename = "";
@@ -248,6 +265,28 @@ TEST_F(CaptureFormTest, AnHourOfTwentyFourOrMoreIsRefusedWithAMessage) {
   EXPECT_EQ(boxes.shown().size(), 3u);
 }
 
+// Typed key by key, "2561" passes through "25:  ": the box waits until every place is typed, so
+// that it never takes the rest of the typing, and the field keeps what the user typed.
+TEST_F(CaptureFormTest, ATimeBeingTypedIsCheckedOnceItIsWhole) {
+  TForm3& form = show();
+  form.MaskEdit1->SetText("08:15");
+  boxes.clear();
+  form.MaskEdit1->setFocus();
+  form.MaskEdit1->selectAll();
+  typeKeys(form.MaskEdit1, "2561");
+  EXPECT_EQ(form.MaskEdit1->Text(), "25:61");
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "Please enter a time from 00:00 to 23:59.");
+  EXPECT_EQ(form.RxClock1->AlarmHour(), 2) << "the last time within the day, \"2 :  \"";
+  EXPECT_EQ(form.RxClock1->AlarmMinute(), 0);
+  boxes.clear();
+  form.MaskEdit1->selectAll();
+  typeKeys(form.MaskEdit1, "2130");
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(form.RxClock1->AlarmHour(), 21);
+  EXPECT_EQ(form.RxClock1->AlarmMinute(), 30);
+}
+
 TEST_F(CaptureFormTest, SplitSizesAbove2044MbAreWarnedAboutAndKept) {
   TForm3& form = show();
   form.Edit1->setText("2044");
@@ -259,6 +298,64 @@ TEST_F(CaptureFormTest, SplitSizesAbove2044MbAreWarnedAboutAndKept) {
   EXPECT_EQ(boxes.shown()[0].text, "Your file must be less than 2Gb!");
   EXPECT_EQ(boxes.shown()[0].caption, "Warning!");
   EXPECT_EQ(Settings.CaptureFileSize, 2045u);
+  form.Edit1Exit();
+  EXPECT_EQ(boxes.shown().size(), 1u) << "leaving again with the same value is let through";
+  form.Edit1->setText("3000");
+  form.Edit1Exit();
+  EXPECT_EQ(boxes.shown().size(), 2u) << "a new value is warned of";
+  form.Edit1->setText("100");
+  form.Edit1Exit();
+  form.Edit1->setText("3000");
+  form.Edit1Exit();
+  EXPECT_EQ(boxes.shown().size(), 3u) << "and again after a value within the limit";
+}
+
+// "Show AVI" and "Play WAV" hand the file to the desktop; when no program takes it the user is
+// told, not left with a button that does nothing.
+TEST_F(CaptureFormTest, AFileNoProgramOpensIsSaidInABox) {
+  TForm3& form = show();
+  CaptureFileName = file("news.avi");
+  WavFileName = file("news.wav");
+  std::ofstream(CaptureFileName) << "x";
+  std::ofstream(WavFileName) << "x";
+  for (const bool opens : {true, false}) {
+    std::vector<std::string> opened;
+    CaptureLinks.openDocument = [&](const std::string& path) {
+      opened.push_back(path);
+      return opens;
+    };
+    boxes.clear();
+    form.Button11Click();
+    form.Button12Click();
+    EXPECT_EQ(opened, (std::vector<std::string>{CaptureFileName, WavFileName}));
+    ASSERT_EQ(boxes.shown().size(), opens ? 0u : 2u);
+    if (!opens) {
+      EXPECT_NE(boxes.shown()[0].text.find(CaptureFileName), std::string::npos);
+      EXPECT_NE(boxes.shown()[1].text.find(WavFileName), std::string::npos);
+      EXPECT_EQ(boxes.shown()[0].caption, "Error");
+    }
+  }
+}
+
+// A newly chosen file name starts with empty figures: the last file's size and counts are not
+// shown for a file that does not hold them.
+TEST_F(CaptureFormTest, ANewFileNameClearsTheLastFilesFigures) {
+  TForm3& form = show();
+  std::string next;
+  CaptureLinks.saveFileName = [&](const std::string&, const std::string&, const std::string&,
+                                  const std::string&) { return next; };
+  QLabel* const video[] = {form.Label11, form.Label25, form.Label26, form.Label28, form.Label33};
+  for (QLabel* figure : video) figure->setText("42");
+  form.Label14->setText("1.500 M");
+  form.Label35->setText("44100");
+  next = file("second.avi");
+  form.Button5Click();
+  for (QLabel* figure : video) EXPECT_EQ(figure->text(), "") << figure->objectName().toStdString();
+  EXPECT_EQ(form.Label14->text(), "1.500 M") << "the sound's figures stay with the sound's file";
+  next = file("second.wav");
+  form.Button9Click();
+  EXPECT_EQ(form.Label14->text(), "");
+  EXPECT_EQ(form.Label35->text(), "");
 }
 
 TEST_F(CaptureFormTest, HidingTheStatisticsEndsTheWindowAboveTheGraph) {
