@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include <algorithm>
+
 #include "controls/ControlsState.h"
 #include "controls/dormant/Anifile.h"
 #include "gui/Exceptions.h"
@@ -50,33 +52,32 @@ QImage cursorImage(const gui::IconImage& image) {
   return pixels;
 }
 
-QCursor cursorFromAni(const std::string& bytes) {
+// The widget's property naming the animation it shows; a widget that takes another cursor
+// drops out of the animation.
+constexpr const char* kAnimationProperty = "vyxAnimatedCursor";
+
+// One sixtieth of a second at the least, so that a step of time 0 does not spin.
+int frameMsecs(int jiffies) { return (std::max(jiffies, 1) * 1000 + 30) / 60; }
+
+std::vector<TAnimatedCursor::TFrame> framesFromAni(const std::string& bytes) {
   anifile::TAnimatedCursorImage image;
   gui::TMemoryStream stream;
   stream.WriteBuffer(bytes.data(), int64_t(bytes.size()));
   stream.SetPosition(0);
   image.LoadFromStream(stream);
-  const anifile::TIconFrame& frame = image.GetFrame(0);
-  const gui::TIcon& icon = *frame.Icon();
-  const QImage pixels = cursorImage(icon.Images()[size_t(icon.CurrentIndex())]);
-  return QCursor(QPixmap::fromImage(pixels), frame.HotSpot().X, frame.HotSpot().Y);
-}
-
-}  // namespace
-
-// --- cursors -----------------------------------------------------------------------------------
-
-QCursor LoadAniCursor(const TModule& Instance, const ResourceId& ResID) {
-  return cursorFromAni(ReadModuleResource(Instance, ResID, {"ani"}));
-}
-
-int DefineCursor(const TModule& Instance, const ResourceId& ResID) {
-  QCursor cursor;
-  try {
-    cursor = cursorFromAni(wrapCursorAsAni(ReadModuleResource(Instance, ResID, {"cur"})));
-  } catch (const gui::EResNotFound&) {
-    cursor = LoadAniCursor(Instance, ResID);
+  std::vector<TAnimatedCursor::TFrame> frames;
+  for (int i = 0; i < image.GetIconCount(); ++i) {
+    const anifile::TIconFrame& frame = image.GetFrame(i);
+    const gui::TIcon& icon = *frame.Icon();
+    const QImage pixels = cursorImage(icon.Images()[size_t(icon.CurrentIndex())]);
+    frames.push_back({QCursor(QPixmap::fromImage(pixels), frame.HotSpot().X, frame.HotSpot().Y),
+                      frameMsecs(frame.Jiffies())});
   }
+  return frames;
+}
+
+// A number for the cursor: the first free one from 100 up.
+int defineIndex(const QCursor& cursor) {
   auto& cursors = detail::Cursors;
   for (int index = kFirstCursorIndex; index <= kLastCursorIndex; ++index) {
     if (cursors.count(index)) continue;
@@ -86,9 +87,87 @@ int DefineCursor(const TModule& Instance, const ResourceId& ResID) {
   throw gui::EOutOfResources();
 }
 
+}  // namespace
+
+// --- animated cursors --------------------------------------------------------------------------
+
+TAnimatedCursor::TAnimatedCursor(std::vector<TFrame> frames) : frames_(std::move(frames)) {
+  timer_.setSingleShot(true);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { advance(); });
+}
+
+TAnimatedCursor::~TAnimatedCursor() = default;
+
+bool TAnimatedCursor::shows(const QWidget* widget) const {
+  return widget && widget->property(kAnimationProperty).value<quintptr>() == quintptr(this);
+}
+
+void TAnimatedCursor::ShowOn(QWidget* widget) {
+  if (!widget) return;
+  widget->setProperty(kAnimationProperty, QVariant::fromValue(quintptr(this)));
+  widget->setCursor(Current());
+  if (std::find(widgets_.begin(), widgets_.end(), widget) == widgets_.end())
+    widgets_.emplace_back(widget);
+  if (frames_.size() > 1 && !timer_.isActive()) timer_.start(frames_[size_t(step_)].Msecs);
+}
+
+// The next frame on every widget still showing this cursor; the timer stops when none is left.
+void TAnimatedCursor::advance() {
+  std::erase_if(widgets_, [this](const QPointer<QWidget>& widget) { return !shows(widget); });
+  if (widgets_.empty()) return;
+  step_ = (step_ + 1) % int(frames_.size());
+  for (const QPointer<QWidget>& widget : widgets_) widget->setCursor(Current());
+  timer_.start(frames_[size_t(step_)].Msecs);
+}
+
+std::shared_ptr<TAnimatedCursor> ReadAnimatedCursor(const std::string& bytes) {
+  return std::make_shared<TAnimatedCursor>(framesFromAni(bytes));
+}
+
+// --- the program's cursors ---------------------------------------------------------------------
+
+std::shared_ptr<TAnimatedCursor> LoadAnimatedCursor(const TModule& Instance,
+                                                    const ResourceId& ResID) {
+  return ReadAnimatedCursor(ReadModuleResource(Instance, ResID, {"ani"}));
+}
+
+QCursor LoadAniCursor(const TModule& Instance, const ResourceId& ResID) {
+  return LoadAnimatedCursor(Instance, ResID)->Frames().front().Cursor;
+}
+
+int DefineCursor(const TModule& Instance, const ResourceId& ResID) {
+  std::string plain;
+  try {
+    plain = ReadModuleResource(Instance, ResID, {"cur"});
+  } catch (const gui::EResNotFound&) {
+    std::shared_ptr<TAnimatedCursor> animated = LoadAnimatedCursor(Instance, ResID);
+    const int index = defineIndex(animated->Frames().front().Cursor);
+    detail::AnimatedCursors.emplace(index, std::move(animated));
+    return index;
+  }
+  return defineIndex(framesFromAni(wrapCursorAsAni(plain)).front().Cursor);
+}
+
 const QCursor* DefinedCursor(int index) {
   auto found = detail::Cursors.find(index);
   return found == detail::Cursors.end() ? nullptr : &found->second;
+}
+
+TAnimatedCursor* DefinedAnimatedCursor(int index) {
+  auto found = detail::AnimatedCursors.find(index);
+  return found == detail::AnimatedCursors.end() ? nullptr : found->second.get();
+}
+
+bool SetDefinedCursor(QWidget* widget, int index) {
+  const QCursor* cursor = DefinedCursor(index);
+  if (!widget || !cursor) return false;
+  if (TAnimatedCursor* animated = DefinedAnimatedCursor(index)) {
+    animated->ShowOn(widget);
+    return true;
+  }
+  widget->setProperty(kAnimationProperty, QVariant());
+  widget->setCursor(*cursor);
+  return true;
 }
 
 }  // namespace vclutils
