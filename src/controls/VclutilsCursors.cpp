@@ -3,6 +3,8 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "controls/ControlsState.h"
 #include "controls/dormant/Anifile.h"
@@ -56,8 +58,12 @@ QImage cursorImage(const gui::IconImage& image) {
 // drops out of the animation.
 constexpr const char* kAnimationProperty = "vyxAnimatedCursor";
 
-// One sixtieth of a second at the least, so that a step of time 0 does not spin.
-int frameMsecs(int jiffies) { return (std::max(jiffies, 1) * 1000 + 30) / 60; }
+// One sixtieth of a second at the least, so that a step of time 0 does not spin; the file's
+// largest times are cut to what a timer takes.
+int frameMsecs(int jiffies) {
+  const int64_t msecs = (std::max<int64_t>(jiffies, 1) * 1000 + 30) / 60;
+  return int(std::min<int64_t>(msecs, std::numeric_limits<int>::max()));
+}
 
 std::vector<TAnimatedCursor::TFrame> framesFromAni(const std::string& bytes) {
   anifile::TAnimatedCursorImage image;

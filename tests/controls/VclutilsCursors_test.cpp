@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "controls/ControlsState.h"
 #include "dormant/AniFiles.h"
@@ -70,6 +71,14 @@ TEST_F(VclutilsAnimatedCursor, StepsInTheFilesOrderAtItsRates) {
     EXPECT_EQ(busy->Frames()[i].Cursor.hotSpot(), spots[i]) << i;
     EXPECT_EQ(busy->Frames()[i].Msecs, msecs[i]) << i;
   }
+
+  // The longest time a file may give is cut to what a timer takes.
+  const std::string slow = text(AniBuilder()
+                                    .header(1, 1, 6)
+                                    .rate({0x7FFFFFFF})
+                                    .frames({anifiles::cursor(qRgb(255, 0, 0), 1, 2)})
+                                    .bytes());
+  EXPECT_EQ(ReadAnimatedCursor(slow)->Frames().front().Msecs, std::numeric_limits<int>::max());
 
   QWidget widget;
   CursorLog log(&widget);
