@@ -6,7 +6,9 @@
 #include "controls/Pickdate.h"
 #include "controls/Rxgif.h"
 #include "controls/RxtimerClock.h"
+#include "controls/VclutilsCursors.h"
 #include "controls/VclutilsScreen.h"
+#include "controls/VclutilsSystem.h"
 #include "controls/VclutilsWindows.h"
 #include "controls/dormant/Apputils.h"
 #include "controls/dormant/Rxprgrss.h"
@@ -28,10 +30,13 @@ int& vclutils::detail::WaitCount = state.WaitCount;
 std::unique_ptr<vclutils::TScreenCanvas>& vclutils::detail::ScreenCanvasInstance =
     state.ScreenCanvas;
 std::map<int, QCursor>& vclutils::detail::Cursors = state.Cursors;
+std::map<int, std::shared_ptr<vclutils::TAnimatedCursor>>& vclutils::detail::AnimatedCursors =
+    state.AnimatedCursors;
 std::vector<std::unique_ptr<platform::NamedLock>>& vclutils::detail::InstanceLocks =
     state.InstanceLocks;
 std::vector<std::unique_ptr<platform::CompanionWindow>>& vclutils::detail::InstanceWindows =
     state.InstanceWindows;
+std::string& vclutils::HelpFile = state.HelpFile;
 bool& rxgif::GIFLoadCorrupted = state.GIFLoadCorrupted;
 std::unique_ptr<dateutil::FormatSettings>& dateutil::detail::Settings = state.DateFormatSettings;
 std::function<TDateTime()>& dateutil::detail::NowFunction = state.DateNow;

@@ -28,6 +28,7 @@ namespace rxtimer {
 class TTimerClock;
 }  // namespace rxtimer
 namespace vclutils {
+class TAnimatedCursor;
 class TScreenCanvas;
 }  // namespace vclutils
 namespace platform {
@@ -46,14 +47,18 @@ struct ControlsState {
   // Vclutils (VclutilsWindows.h): the cursor StartWait shows, and how deep StartWait calls nest.
   Qt::CursorShape WaitCursor = Qt::WaitCursor;
   int WaitCount = 0;
-  // Vclutils (VclutilsScreen.h): the screen canvas, made on first use, and the cursors
-  // DefineCursor numbered.
+  // Vclutils (VclutilsScreen.h): the screen canvas, made on first use.
   std::unique_ptr<vclutils::TScreenCanvas> ScreenCanvas;
+  // Vclutils (VclutilsCursors.h): the cursors DefineCursor numbered, and the animations of the
+  // animated ones among them.
   std::map<int, QCursor> Cursors;
+  std::map<int, std::shared_ptr<vclutils::TAnimatedCursor>> AnimatedCursors;
   // Vclutils (VclutilsSystem.h): the instance locks FindPrevInstance took for this program, and
   // the windows under whose names it hears the next instances' requests.
   std::vector<std::unique_ptr<platform::NamedLock>> InstanceLocks;
   std::vector<std::unique_ptr<platform::CompanionWindow>> InstanceWindows;
+  // Vclutils (VclutilsSystem.h): the help file MsgDlg's Help button opens.
+  std::string HelpFile;
   // Rxgif (Rxgif.h): damaged GIF data is read as far as it goes.
   bool GIFLoadCorrupted = true;
   // Dateutil (Dateutil.h): the regional settings in use (none until asked for: then the
@@ -86,6 +91,7 @@ namespace vclutils::detail {
 extern int& WaitCount;
 extern std::unique_ptr<TScreenCanvas>& ScreenCanvasInstance;
 extern std::map<int, QCursor>& Cursors;
+extern std::map<int, std::shared_ptr<TAnimatedCursor>>& AnimatedCursors;
 extern std::vector<std::unique_ptr<platform::NamedLock>>& InstanceLocks;
 extern std::vector<std::unique_ptr<platform::CompanionWindow>>& InstanceWindows;
 }  // namespace vclutils::detail

@@ -1,4 +1,5 @@
-// The owner-drawn base and the colour box; the font box is in RxcombosFont.cpp.
+// The owner-drawn base and the colour box; the font box is in RxcombosFont.cpp, the simple
+// style's open list in RxcombosSimple.cpp.
 #include "controls/Rxcombos.h"
 
 #include <QAbstractItemView>
@@ -78,7 +79,9 @@ private:
 
 // --- TOwnerDrawComboBox
 
-TOwnerDrawComboBox::TOwnerDrawComboBox(QWidget* parent) : QComboBox(parent) {}
+TOwnerDrawComboBox::TOwnerDrawComboBox(QWidget* parent) : QComboBox(parent) {
+  connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { SyncSimpleList(); });
+}
 
 void TOwnerDrawComboBox::SetStyle(TOwnerDrawComboStyle value) {
   if (value == style_) return;
@@ -87,6 +90,9 @@ void TOwnerDrawComboBox::SetStyle(TOwnerDrawComboStyle value) {
   const int index = currentIndex();
   setEditable(value != csDropDownList);
   setCurrentIndex(index);
+  applySimpleList();
+  updateGeometry();
+  update();
 }
 
 int TOwnerDrawComboBox::MinItemHeight() const {
@@ -96,11 +102,13 @@ int TOwnerDrawComboBox::MinItemHeight() const {
 void TOwnerDrawComboBox::applyItemHeight() {
   // The delegates answer with MinItemHeight; the view asks again after a reset.
   if (view()) view()->doItemsLayout();
+  if (simpleList_) simpleList_->doItemsLayout();
 }
 
 void TOwnerDrawComboBox::changeEvent(QEvent* event) {
   QComboBox::changeEvent(event);
   if (event->type() == QEvent::FontChange) applyItemHeight();
+  placeSimpleParts();
 }
 
 // --- TColorComboBox
@@ -133,6 +141,7 @@ void TColorComboBox::PopulateList() {
   for (int i = 0; i < count() && index < 0; ++i)
     if (ItemColor(i) == colorValue_) index = i;
   setCurrentIndex(index);
+  SyncSimpleList();
   applyItemHeight();
 }
 
@@ -150,6 +159,7 @@ void TColorComboBox::SetColorValue(gui::TColor c) {
     const QSignalBlocker quiet(this);
     setCurrentIndex(index);
   }
+  SyncSimpleList();
   update();
   DoChange();
 }
@@ -183,7 +193,9 @@ void TColorComboBox::DoChange() {
   if (OnChange) OnChange();
 }
 
-void TColorComboBox::paintEvent(QPaintEvent*) {
+void TColorComboBox::paintEvent(QPaintEvent* event) {
+  // The simple style's field is a text field like any other; its list shows the swatches.
+  if (Style() == csSimple) return TOwnerDrawComboBox::paintEvent(event);
   QStylePainter p(this);
   QStyleOptionComboBox option;
   initStyleOption(&option);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QListView>
 
 #include <functional>
 #include <string>
@@ -15,8 +16,9 @@ namespace rxcombos {
 
 using TNotifyEvent = std::function<void()>;
 
-// csDropDown: a text field with a list; csSimple: the same (Qt has no list that stays open under
-// the field); csDropDownList: a choice from the list only.
+// csDropDown: a text field with a drop-down list; csSimple: a text field over a list that stays
+// open under it, filling the rest of the control; csDropDownList: a choice from the drop-down
+// list only.
 enum TOwnerDrawComboStyle { csDropDown, csSimple, csDropDownList };
 
 class TOwnerDrawComboBox : public QComboBox {
@@ -28,14 +30,37 @@ public:
   TOwnerDrawComboStyle Style() const { return style_; }
   virtual void SetStyle(TOwnerDrawComboStyle value);
 
+  // With csSimple, the list under the field (the control's own items, drawn alike); null for
+  // the other styles. A click on an item picks it as the drop-down list's would, and the
+  // keyboard stays with the field, whose Up and Down keys move through the items.
+  QListView* SimpleList() const { return simpleList_; }
+  // The list of csSimple is always open: there is nothing to drop down.
+  void showPopup() override;
+  // csSimple: the field and some eight items under it.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
 protected:
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   // Fills the list; run once the control exists and whenever its contents must change.
   virtual void PopulateList() = 0;
   void applyItemHeight();
+  // The simple list's current item follows the control's; called where the control's index is
+  // set with its signals held back.
+  void SyncSimpleList();
 
 private:
+  void applySimpleList();
+  void placeSimpleParts();
+  // The field's rectangle in csSimple: the control's top, as high as a combo box.
+  QRect simpleFieldRect() const;
+  void simpleItemClicked(const QModelIndex& index);
+
   TOwnerDrawComboStyle style_ = csDropDownList;
+  QListView* simpleList_ = nullptr;
 };
 
 // Set of options of the colour box.

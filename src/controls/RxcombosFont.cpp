@@ -115,6 +115,7 @@ void TFontComboBox::showName(const QString& name) {
   setCurrentIndex(index);
   setPlaceholderText(index < 0 ? name : QString());
   if (index < 0 && isEditable()) setEditText(name);
+  SyncSimpleList();
 }
 
 void TFontComboBox::SetDevice(TFontDevice value) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "controls/RxgifErrors.h"
+#include "controls/Vclutils.h"
 #include "gui/Bitmap.h"
 #include "gui/Exceptions.h"
+#include "gui/Streams.h"
 #include "platform/clipboard/Clipboard.h"
 
 namespace rxgif {
@@ -100,6 +102,29 @@ bool TGIFImage::Corrupted() const {
 
 void TGIFImage::LoadFromStream(gui::TStream& stream) {
   ReadStream(stream.Size() - stream.Position(), stream, true);
+}
+
+namespace {
+
+void loadResource(TGIFImage& image, const vclutils::TModule& module,
+                  const vclutils::ResourceId& id, const std::string& type) {
+  const std::string bytes = vclutils::ReadModuleResource(module, id, {type.c_str()});
+  gui::TMemoryStream stream;
+  stream.WriteBuffer(bytes.data(), int64_t(bytes.size()));
+  stream.SetPosition(0);
+  image.LoadFromStream(stream);
+}
+
+}  // namespace
+
+void TGIFImage::LoadFromResourceName(const vclutils::TModule& Instance, const std::string& ResName,
+                                     const std::string& ResType) {
+  loadResource(*this, Instance, ResName, ResType);
+}
+
+void TGIFImage::LoadFromResourceID(const vclutils::TModule& Instance, int ResID,
+                                   const std::string& ResType) {
+  loadResource(*this, Instance, ResID, ResType);
 }
 
 void TGIFImage::ReadData(gui::TStream& stream) {

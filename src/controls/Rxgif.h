@@ -19,6 +19,9 @@
 namespace anifile {
 class TAnimatedCursorImage;
 }
+namespace vclutils {
+struct TModule;
+}
 
 namespace rxgif {
 
@@ -71,6 +74,13 @@ public:
 
   // The rest of the stream is a GIF file; its first frame is decoded at once.
   void LoadFromStream(gui::TStream& stream) override;
+  // A resource of the module read as by LoadFromStream: the resource file of that name or number
+  // whose extension is the resource type ("GIF" finds "name.gif"), in any case. EResNotFound
+  // when the module has none.
+  void LoadFromResourceName(const vclutils::TModule& Instance, const std::string& ResName,
+                            const std::string& ResType);
+  void LoadFromResourceID(const vclutils::TModule& Instance, int ResID,
+                          const std::string& ResType);
   // Layout data: a 4-byte little-endian length, then the GIF file.
   void ReadData(gui::TStream& stream) override;
   // The GIF file (WriteStream without, and with, the length first). Writing encodes the

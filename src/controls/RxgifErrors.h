@@ -1,20 +1,20 @@
-// Error texts of the GIF image. They come from the control library's own string table, which the
-// program does not carry: the texts are empty, so such a failure shows as an empty error box.
+// Error texts of the GIF image. Each says what is wrong with the picture, so a broken picture in a
+// skin or a stored layout reports its reason instead of an empty error box.
 #pragma once
 
 namespace rxgif::texts {
 
-inline constexpr const char* kSGIFImage = "";          // file type description
-inline constexpr const char* kSNotAGIF = "";           // the signature is not a GIF's
-inline constexpr const char* kSCodeStack = "";         // a code chain the decoder cannot follow
-inline constexpr const char* kSBadCodeSize = "";       // minimum code size outside 2..9
-inline constexpr const char* kSWrongBitCount = "";     // bits per pixel outside 1..8
-inline constexpr const char* kSBadExtensionLabel = ""; // an unknown extension label
-inline constexpr const char* kSChangeGIFSize = "";     // the size of a GIF cannot be set
-inline constexpr const char* kSBitmapDepth = "";       // a bitmap of a depth GIF cannot take
-inline constexpr const char* kSNoGIFData = "";         // nothing to write or grey
+inline constexpr const char* kSGIFImage = "GIF Image";  // file type description
+inline constexpr const char* kSNotAGIF = "The file is not a GIF image";
+inline constexpr const char* kSCodeStack = "The GIF image data is corrupt: a code chain cannot be followed";
+inline constexpr const char* kSBadCodeSize = "The GIF image data has an invalid code size";
+inline constexpr const char* kSWrongBitCount = "The GIF image has an invalid number of bits per pixel";
+inline constexpr const char* kSBadExtensionLabel = "The GIF image has an unrecognised extension block";
+inline constexpr const char* kSChangeGIFSize = "The size of a GIF image cannot be changed";
+inline constexpr const char* kSBitmapDepth = "A GIF image cannot be made from a bitmap of this colour depth";
+inline constexpr const char* kSNoGIFData = "The GIF image holds no image to write";
 
-// The bounds of Rxgif.h, the program's own texts.
+// The bounds of Rxgif.h.
 inline constexpr const char* kSTooManyFrames = "The GIF image has more than %d frames";
 inline constexpr const char* kSTooManyExtensions =
     "The GIF image has more than %d graphic control and comment blocks";

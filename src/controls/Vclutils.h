@@ -101,6 +101,7 @@ std::string GetEnvVar(const std::string& VarName);
 
 #include "controls/VclutilsBitmaps.h"
 #include "controls/VclutilsCells.h"
+#include "controls/VclutilsCursors.h"
 #include "controls/VclutilsScreen.h"
 #include "controls/VclutilsSystem.h"
 #include "controls/utils/VclutilsMemory.h"

@@ -1,10 +1,9 @@
-// Drawing on the screen and the program's own cursors. On Linux no program may draw onto the
+// Drawing on the screen. On Linux no program may draw onto the
 // desktop itself, so the screen canvas is a picture of the screen taken when drawing starts,
 // shown over every window in a frameless, input-transparent overlay while it differs from what
 // was taken; marks that are inverted twice therefore vanish together with the overlay.
 #pragma once
 
-#include <QCursor>
 #include <QImage>
 #include <QRgb>
 
@@ -54,16 +53,5 @@ void DrawInvertFrame(const gui::TRect& ScreenRect, int Width);
 
 // The number of colours of a palette.
 int PaletteEntries(const std::vector<QRgb>& Palette);
-
-// The animated cursor resource (an .ani file of the module) as a cursor. Qt cursors do not
-// animate: the cursor shows the first frame, with its hot spot. Raises EResNotFound when the
-// module has no such resource and EReadError or EInvalidGraphic when it is damaged.
-QCursor LoadAniCursor(const TModule& Instance, const ResourceId& ResID);
-// Loads the cursor resource (a .cur file, else an .ani file) and gives it the first free number
-// from 100 up among the program's cursors; returns that number. Raises EResNotFound when there
-// is neither, EOutOfResources when every number up to 32767 is taken.
-int DefineCursor(const TModule& Instance, const ResourceId& ResID);
-// A cursor DefineCursor gave a number; null for a number it did not give.
-const QCursor* DefinedCursor(int index);
 
 }  // namespace vclutils

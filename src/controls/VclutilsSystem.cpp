@@ -1,6 +1,8 @@
 #include "controls/VclutilsSystem.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QWidget>
 
 #include <dlfcn.h>
@@ -24,11 +26,13 @@ namespace vclutils {
 
 namespace {
 
+constexpr const char* kInformationCaption = "Information";
+
 const char* captionOf(TMsgDlgType type) {
   switch (type) {
     case mtWarning: return "Warning";
     case mtError: return "Error";
-    case mtInformation: return "Information";
+    case mtInformation: return kInformationCaption;
     case mtConfirmation: return "Confirm";
     case mtCustom: break;
   }
@@ -56,7 +60,21 @@ std::vector<int> buttonsOf(TMsgDlgButtons buttons) {
   for (const auto& [button, result] : kOrder)
     if (buttons & button) shown.push_back(result);
   if (shown.empty()) shown.push_back(mrOk);
+  if (buttons & mbHelp) shown.push_back(platform::kIdHelp);
   return shown;
+}
+
+// Help in the message dialog: the help file opened, or a box saying why not.
+void showHelp() {
+  const std::string& file = HelpFile;
+  if (file.empty()) {
+    platform::ShowMessageBox(kNoHelpFileText, kInformationCaption, platform::kMbIconInformation);
+    return;
+  }
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)))) {
+    platform::ShowMessageBox(gui::FormatText(kHelpFileFailedText, file.c_str()), "Error",
+                             platform::kMbIconStop);
+  }
 }
 
 // The previous instance's lock, taken now; null when the system refused it.
@@ -86,8 +104,13 @@ void heardRequest(const platform::CompanionMessage& message) {
 
 int MsgDlg(const std::string& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons, int /*HelpCtx*/) {
   const char* caption = captionOf(AType);
-  return platform::ShowMessageBox(platform::MessageBoxRequest{
-      Msg, caption ? caption : gui::VyxApplication::Title(), iconOf(AType), buttonsOf(AButtons)});
+  const platform::MessageBoxRequest request{
+      Msg, caption ? caption : gui::VyxApplication::Title(), iconOf(AType), buttonsOf(AButtons)};
+  for (;;) {
+    const int result = platform::ShowMessageBox(request);
+    if (result != platform::kIdHelp) return result;
+    showHelp();
+  }
 }
 
 // --- the previous instance ---------------------------------------------------------------------
@@ -191,5 +214,23 @@ void* LoadDLL(const std::string& LibName) {
   throw gui::EWin32Error(code, gui::FormatText(gui::texts::kWin32Error, code,
                                                 reason ? reason : std::strerror(code)));
 }
+
+// --- variants and servers ----------------------------------------------------------------------
+
+QVariant MakeVariant(const QVariantList& Values) {
+  if (Values.isEmpty()) return {};
+  if (Values.size() == 1) return Values.front();
+  return Values;
+}
+
+bool RegisterServer(const std::string& ModuleName) {
+  const std::unique_ptr<void, int (*)(void*)> library(LoadDLL(ModuleName), ::dlclose);
+  using TRegisterEntry = int (*)();
+  auto entry = reinterpret_cast<TRegisterEntry>(::dlsym(library.get(), kRegisterServerEntry));
+  if (entry) entry();
+  return entry != nullptr;
+}
+
+void FreeUnusedOle() {}
 
 }  // namespace vclutils

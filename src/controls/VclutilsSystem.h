@@ -2,6 +2,8 @@
 // previous instance, showing and docking windows, C strings, system errors and shared libraries.
 #pragma once
 
+#include <QVariant>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,10 +29,17 @@ enum TModalResult : int {
 // The message dialog through the program's message-box service: captioned "Warning", "Error",
 // "Information", "Confirm" or, for mtCustom, with the application's title, with the type's
 // icon, and the buttons asked for in the order Yes, No, OK, Cancel, Abort, Retry, Ignore, All,
-// No to All, Yes to All (OK alone when none is asked for). Help is left out: the program has no
-// help file for it to open. Returns the modal result of the button chosen; closing the dialog
-// answers Cancel, else No, else OK where one is there, else mrCancel.
+// No to All, Yes to All, Help (OK when no button but Help is asked for). Help opens HelpFile as
+// a whole (the desktop's viewer for its type; there are no help topics, so HelpCtx is not used),
+// or says that there is none, and the dialog then stays for an answer. Returns the modal result
+// of the button chosen; closing the dialog answers Cancel, else No, else OK where one is there,
+// else mrCancel.
 int MsgDlg(const std::string& Msg, TMsgDlgType AType, TMsgDlgButtons AButtons, int HelpCtx = 0);
+
+// The application's help file, which MsgDlg's Help button opens; empty while the program has none.
+extern std::string& HelpFile;
+inline constexpr const char* kNoHelpFileText = "There is no help file for this program.";
+inline constexpr const char* kHelpFileFailedText = "The help file %s cannot be opened.";
 
 // --- the previous instance ---------------------------------------------------------------------
 
@@ -85,9 +94,23 @@ void RaiseWin32Error(int ErrorCode);
 // When OK is false, RaiseWin32Error with errno as the failed call left it.
 void CheckWin32(bool OK);
 
+// A C++ variant of the class library's kind: null for no values, the value itself for one, a
+// list (QVariantList) of them for more.
+QVariant MakeVariant(const QVariantList& Values);
+
 // Opens the shared library (dlopen, every symbol resolved now). Raises EWin32Error with errno
 // (ELIBACC when the loader left none) and the loader's own text when it cannot be loaded. The
 // handle is dlclose's.
 void* LoadDLL(const std::string& LibName);
+
+// The entry a shared library exports for registering itself: extern "C" int
+// DllRegisterServer(void). Its result is not looked at.
+inline constexpr const char* kRegisterServerEntry = "DllRegisterServer";
+// Loads the library with LoadDLL (its errors pass on), calls its registration entry when it
+// exports one, and unloads it again. True when the entry was there and called.
+bool RegisterServer(const std::string& ModuleName);
+// Frees the system's idle automation libraries on Windows. On Linux there are none: it does
+// nothing.
+void FreeUnusedOle();
 
 }  // namespace vclutils

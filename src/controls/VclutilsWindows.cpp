@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMdiArea>
 #include <QPainter>
 #include <QScreen>
 
@@ -145,6 +146,11 @@ std::string WindowClassName(const QWidget* Wnd) {
   std::string name = Wnd->metaObject()->className();
   if (name.size() > kMaxClassName) name.resize(kMaxClassName);
   return name;
+}
+
+void ShowMDIClientEdge(QMdiArea* ClientHandle, bool ShowEdge) {
+  if (!ClientHandle) return;
+  ClientHandle->setFrameStyle(ShowEdge ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
 }
 
 void ActivateWindow(QWidget* Wnd) {

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QWidget>
 
+class QMdiArea;
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,6 +54,8 @@ void CenterWindow(QWidget* Wnd);
 gui::TRect ScreenWorkArea();
 // The widget's class name (at most 255 characters).
 std::string WindowClassName(const QWidget* Wnd);
+// Gives the MDI area the sunken two-pixel edge of a client area, or takes it away.
+void ShowMDIClientEdge(QMdiArea* ClientHandle, bool ShowEdge);
 // Shows, raises and activates the window.
 void ActivateWindow(QWidget* Wnd);
 

@@ -54,7 +54,7 @@ constexpr ButtonOfResult kButtons[] = {
     {QMessageBox::Abort, platform::kIdAbort},   {QMessageBox::Retry, platform::kIdRetry},
     {QMessageBox::Ignore, platform::kIdIgnore}, {QMessageBox::Yes, platform::kIdYes},
     {QMessageBox::No, platform::kIdNo},         {QMessageBox::NoToAll, platform::kIdNoToAll},
-    {QMessageBox::YesToAll, platform::kIdYesToAll},
+    {QMessageBox::YesToAll, platform::kIdYesToAll}, {QMessageBox::Help, platform::kIdHelp},
 };
 
 // Exactly the buttons the request names, in its order. Owned and shown as ShowQtMessageBox's box.

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "RxgifTestSupport.h"
 #include "controls/ControlsState.h"
+#include "controls/Vclutils.h"
 #include "gui/Exceptions.h"
 
 using namespace rxgif;
@@ -52,7 +56,7 @@ TEST_F(RxgifReadTest, SignatureInAnyCase) {
         Load(image, bytes);
         ADD_FAILURE() << c.signature << " was accepted";
       } catch (const gui::EInvalidGraphicOperation& e) {
-        EXPECT_EQ(e.Message(), "") << c.signature;  // the control library's texts are empty
+        EXPECT_EQ(e.Message(), "The file is not a GIF image") << c.signature;
       }
       continue;
     }
@@ -248,6 +252,72 @@ TEST_F(RxgifReadTest, BadBlocks) {
   // After an extension that precedes no image, with a comment already kept.
   EXPECT_THROW(Load(image, GifBuilder().Screen(2, 1, 2).Comment({"a"}).Raw({'x', 'y'}).bytes()),
                gui::EReadError);
+}
+
+// Every refusal names its reason, so a broken picture in a skin does not show an empty box.
+TEST_F(RxgifReadTest, EachErrorSaysWhatIsWrong) {
+  const Bytes lzw = EncodeLiterals({0, 1}, 2);
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool decode;  // the fault shows when the frame is decoded, with damage not tolerated
+    const char* message;
+  } cases[] = {
+      {"signature", {'P', 'N', 'G', '8', '9', 'a', 0, 0}, false, "The file is not a GIF image"},
+      {"extension label", GifBuilder().Screen(2, 1, 2).Raw({0x21, 0x77, 0}).Image(0, 0, 2, 1, lzw)
+                              .bytes(),
+       false, "The GIF image has an unrecognised extension block"},
+      {"code size", GifBuilder().Screen(2, 1, 2).Image(0, 0, 2, 1, PackCodes({{4, 3}, {1, 3}}, 1))
+                        .Trailer().bytes(),
+       true, "The GIF image data has an invalid code size"},
+      {"code chain", GifBuilder().Screen(2, 1, 2).Image(0, 0, 2, 1, PackCodes({{6, 3}, {1, 3}}, 2))
+                         .Trailer().bytes(),
+       true, "The GIF image data is corrupt: a code chain cannot be followed"},
+  };
+  for (const Case& c : cases) {
+    GIFLoadCorrupted = !c.decode;
+    TGIFImage image;
+    try {
+      Load(image, c.bytes, false);
+      if (c.decode) image.GetFrame(0).GetBitmap();
+      ADD_FAILURE() << c.what << " was accepted";
+    } catch (const gui::EInvalidGraphicOperation& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.what;
+    }
+  }
+  TGIFImage image;
+  try {
+    image.SetWidth(4);
+    ADD_FAILURE() << "the width was set";
+  } catch (const gui::EInvalidGraphicOperation& e) {
+    EXPECT_EQ(e.Message(), "The size of a GIF image cannot be changed");
+  }
+}
+
+// A module's resources: found by name or number and by type in any case; what is missing, or
+// of another type, is not found.
+TEST_F(RxgifReadTest, FromResources) {
+  QTemporaryDir dir;
+  auto write = [&](const char* name, const Bytes& bytes) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+  };
+  write("Logo.GIF", oneFrame(2, 1, {0, 1}));
+  write("7.gif", oneFrame(3, 2, {0, 1, 2, 3, 0, 1}));
+  write("8.bmp", oneFrame(2, 1, {0, 1}));
+  const vclutils::TModule module{dir.path().toStdString()};
+
+  TGIFImage image;
+  image.LoadFromResourceName(module, "logo", "GIF");
+  EXPECT_EQ(image.GetCount(), 1);
+  EXPECT_EQ(image.Width(), 2);
+  image.LoadFromResourceID(module, 7, "gif");
+  EXPECT_EQ(image.Width(), 3);
+  EXPECT_EQ(image.Height(), 2);
+  EXPECT_THROW(image.LoadFromResourceName(module, "missing", "gif"), gui::EResNotFound);
+  EXPECT_THROW(image.LoadFromResourceID(module, 8, "gif"), gui::EResNotFound);
+  EXPECT_THROW(image.LoadFromResourceID(vclutils::TModule{}, 7, "gif"), gui::EResNotFound);
 }
 
 TEST_F(RxgifReadTest, InterlacedRowsOfHeightThree) {

@@ -3,7 +3,11 @@
 #include "controls/Vclutils.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QWidget>
+
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +38,9 @@ TEST(VclutilsMsgDlg, CaptionsIconsAndButtonsByType) {
   } cases[] = {
       {mtWarning, mbOK, "Warning", platform::kMbIconWarning, {kIdOk}},
       {mtError, mbCancel | mbOK, "Error", platform::kMbIconStop, {kIdOk, kIdCancel}},
-      {mtInformation, mbOK | mbHelp, "Information", platform::kMbIconInformation, {kIdOk}},
+      {mtInformation, mbOK | mbHelp, "Information", platform::kMbIconInformation,
+       {kIdOk, platform::kIdHelp}},
+      {mtWarning, mbHelp, "Warning", platform::kMbIconWarning, {kIdOk, platform::kIdHelp}},
       {mtConfirmation, mbNo | mbYes | mbCancel, "Confirm", platform::kMbIconQuestion,
        {kIdYes, kIdNo, kIdCancel}},
       {mtError, mbIgnore | mbRetry | mbAbort, "Error", platform::kMbIconStop,
@@ -53,6 +59,85 @@ TEST(VclutilsMsgDlg, CaptionsIconsAndButtonsByType) {
     EXPECT_EQ(boxes.shown()[0].flags, c.icon);
     EXPECT_EQ(boxes.shown()[0].buttons, c.shown);
   }
+}
+
+// Opening a file through the desktop: noted instead of opened.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> opened;
+public slots:
+  void open(const QUrl& url) { opened.push_back(url); }
+};
+
+// Help answers do not end the dialog: help is shown (the help file opened, or a box saying there
+// is none) and the dialog asked again until another button answers.
+TEST(VclutilsMsgDlg, HelpOpensTheHelpFileOrSaysThereIsNone) {
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("file", &catcher, "open");
+  std::vector<platform::MessageBoxRequest> shown;
+  std::vector<int> answers;
+  platform::MessageBoxHandler previous =
+      platform::SetMessageBoxHandler([&](const platform::MessageBoxRequest& request) {
+        shown.push_back(request);
+        const int answer = answers.empty() ? platform::kIdOk : answers.front();
+        if (!answers.empty()) answers.erase(answers.begin());
+        return answer;
+      });
+  struct Case {
+    const char* helpFile;
+    std::vector<int> answers;
+    std::vector<std::string> texts;  // every box shown, the dialog's ones as "Text"
+    int opened;
+  } cases[] = {
+      {"", {platform::kIdHelp, platform::kIdOk, platform::kIdCancel},
+       {"Text", kNoHelpFileText, "Text"}, 0},
+      {"/usr/share/doc/vyx/vyx.html", {platform::kIdHelp, platform::kIdHelp, platform::kIdCancel},
+       {"Text", "Text", "Text"}, 2},
+      {"/usr/share/doc/vyx/vyx.html", {platform::kIdCancel}, {"Text"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.helpFile);
+    HelpFile = c.helpFile;
+    shown.clear();
+    catcher.opened.clear();
+    answers = c.answers;
+    EXPECT_EQ(MsgDlg("Text", mtConfirmation, mbOK | mbCancel | mbHelp), mrCancel);
+    std::vector<std::string> texts;
+    for (const auto& request : shown) texts.push_back(request.text);
+    EXPECT_EQ(texts, c.texts);
+    ASSERT_EQ(catcher.opened.size(), size_t(c.opened));
+    for (const QUrl& url : catcher.opened) EXPECT_EQ(url, QUrl::fromLocalFile(c.helpFile));
+  }
+  platform::SetMessageBoxHandler(previous);
+  QDesktopServices::unsetUrlHandler("file");
+  ResetControlsState();
+}
+
+TEST(VclutilsVariants, NullOneValueOrAList) {
+  EXPECT_TRUE(MakeVariant({}).isNull());
+  EXPECT_EQ(MakeVariant({QVariant(7)}), QVariant(7));
+  EXPECT_EQ(MakeVariant({QVariant("a")}).typeId(), QMetaType::QString);
+  const QVariant many = MakeVariant({QVariant(1), QVariant("two"), QVariant()});
+  ASSERT_EQ(many.typeId(), QMetaType::QVariantList);
+  EXPECT_EQ(many.toList(), (QVariantList{QVariant(1), QVariant("two"), QVariant()}));
+}
+
+// The library's registration entry is called once per registration; a library without one is
+// loaded and let go of, and one that cannot be loaded raises LoadDLL's error.
+TEST(VclutilsRegisterServer, CallsTheEntryWhenThereIsOne) {
+  // Held open here so that its count outlives RegisterServer's unloading.
+  void* library = ::dlopen(VYX_TEST_REGISTER_SERVER, RTLD_NOW);
+  ASSERT_NE(library, nullptr) << ::dlerror();
+  auto* calls = static_cast<int*>(::dlsym(library, "registerCalls"));
+  ASSERT_NE(calls, nullptr);
+  EXPECT_TRUE(RegisterServer(VYX_TEST_REGISTER_SERVER));
+  EXPECT_TRUE(RegisterServer(VYX_TEST_REGISTER_SERVER));
+  EXPECT_EQ(*calls, 2);
+  ::dlclose(library);
+  EXPECT_FALSE(RegisterServer("libc.so.6"));
+  EXPECT_THROW(RegisterServer("/nonexistent/libserver.so"), gui::EWin32Error);
+  FreeUnusedOle();  // nothing to free on Linux, and nothing to fail
 }
 
 class VclutilsInstance : public ::testing::Test {
@@ -193,3 +278,5 @@ TEST(VclutilsErrors, LoadsSharedLibrariesOrSaysWhyNot) {
 }
 
 }  // namespace
+
+#include "VclutilsSystem_test.moc"

@@ -2,6 +2,7 @@
 #include "controls/Vclutils.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -179,6 +180,61 @@ TEST(VclutilsResourceNotFound, NamesTheNumberOrTheName) {
   }
 }
 
+// The program's own module: the built-in pictures by name in any case; it has none by number, and
+// a name it lacks, or a picture of the other kind, gives null.
+TEST(VclutilsProgramResources, ByNameInAnyCase) {
+  struct Case {
+    const char* what;
+    bool bitmap;  // else an icon
+    bool found;
+  };
+  const std::pair<Case, bool> cases[] = {
+      {{"CEDITBMP", true, true}, bool(MakeBitmap("CEDITBMP"))},
+      {{"ceditbmp", true, true}, bool(MakeBitmap("ceditbmp"))},
+      {{"NOSUCHBMP", true, false}, bool(MakeBitmap("NOSUCHBMP"))},
+      {{"VYX_TV as bitmap", true, false}, bool(MakeBitmap("VYX_TV"))},
+      {{"bitmap 1", true, false}, bool(MakeBitmapID(1))},
+      {{"VYX_TV", false, true}, bool(MakeIcon("vyx_tv"))},
+      {{"CEDITBMP as icon", false, false}, bool(MakeIcon("CEDITBMP"))},
+      {{"icon 1", false, false}, bool(MakeIconID(1))},
+  };
+  for (const auto& [c, found] : cases) EXPECT_EQ(found, c.found) << c.what;
+  EXPECT_GT(MakeIcon("VYX_TV")->Width(), 0);
+}
+
+// Dialog units follow the application font: 4 horizontal units are its average character width,
+// 8 vertical ones its height, and the way back rounds toward zero. The same average as the
+// canvas measures with that font.
+TEST(VclutilsTextMetrics, AverageCharacterAndDialogUnits) {
+  const QFontMetrics metrics(QGuiApplication::font());
+  const int x = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                         "abcdefghijklmnopqrstuvwxyz")) / 52;
+  const int y = metrics.height();
+  ASSERT_GT(x, 1);
+  ASSERT_GT(y, 1);
+  struct Case {
+    int (*convert)(int);
+    int in, out;
+  } cases[] = {
+      {DialogUnitsToPixelsX, 4, x},          {DialogUnitsToPixelsX, 40, 10 * x},
+      {DialogUnitsToPixelsX, 0, 0},          {DialogUnitsToPixelsX, 2, 2 * x / 4},
+      {DialogUnitsToPixelsY, 8, y},          {DialogUnitsToPixelsY, 80, 10 * y},
+      {DialogUnitsToPixelsY, 3, 3 * y / 8},  {PixelsToDialogUnitsX, 10 * x, 40},
+      {PixelsToDialogUnitsX, x - 1, (x - 1) * 4 / x},
+      {PixelsToDialogUnitsY, 10 * y, 80},    {PixelsToDialogUnitsY, y - 1, (y - 1) * 8 / y},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.convert(c.in), c.out) << c.in;
+
+  TBitmap bitmap(10, 10);
+  gui::TCanvas& canvas = bitmap.Canvas();
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  const gui::TPoint size = GetAveCharSize(canvas);
+  EXPECT_EQ(size.X, canvas.TextWidth(alphabet) / 52);
+  EXPECT_EQ(size.Y, canvas.TextHeight(alphabet));
+  canvas.Font.SetSize(canvas.Font.Size() * 3);
+  EXPECT_GT(GetAveCharSize(canvas).X, size.X) << "measured in the canvas's font";
+}
+
 // --- messages --------------------------------------------------------------------------------------
 
 TEST(VclutilsNotImplemented, ShowsAnInformationBoxAndAbortsSilently) {
@@ -190,6 +246,20 @@ TEST(VclutilsNotImplemented, ShowsAnInformationBoxAndAbortsSilently) {
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, kNotImplementedText);
   EXPECT_EQ(boxes.shown()[0].flags, platform::kMbOk | platform::kMbIconInformation);
+}
+
+TEST(VclutilsMessages, MsgBoxPassesItsBoxOnAndResStrKeepsTheText) {
+  platform::RecordingMessageBox boxes(platform::kIdNo);
+  EXPECT_EQ(MsgBox("Caption", "Text", platform::kMbYesNo | platform::kMbIconQuestion),
+            platform::kIdNo);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].caption, "Caption");
+  EXPECT_EQ(boxes.shown()[0].text, "Text");
+  EXPECT_EQ(boxes.shown()[0].flags, platform::kMbYesNo | platform::kMbIconQuestion);
+  for (const std::string& text : {std::string(), std::string("Resource %s not found"),
+                                  std::string("\xC0\xE1\0x", 4)}) {
+    EXPECT_EQ(ResStr(text), text);
+  }
 }
 
 TEST(VclutilsEnvironment, VariablesAreCutAt2048Characters) {

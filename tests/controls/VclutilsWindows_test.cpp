@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMdiArea>
 #include <QPainter>
 #include <QScreen>
 
@@ -277,4 +278,38 @@ TEST(VclutilsForeground, TrueWhileOneOfOurWindowsIsActive) {
   EXPECT_FALSE(vclutils::IsForegroundTask());
 }
 
+// The client edge is a sunken two-pixel frame around the MDI area's contents; taking it away
+// gives the contents the whole area.
+TEST(VclutilsMdiClientEdge, SunkenEdgeOnAndOff) {
+  QMdiArea area;
+  area.resize(200, 100);
+  ShowMDIClientEdge(&area, true);
+  EXPECT_EQ(area.frameShadow(), QFrame::Sunken);
+  EXPECT_EQ(area.frameWidth(), 2);
+  EXPECT_EQ(area.contentsRect(), QRect(2, 2, 196, 96));
+  ShowMDIClientEdge(&area, false);
+  EXPECT_EQ(area.frameWidth(), 0);
+  EXPECT_EQ(area.contentsRect(), QRect(0, 0, 200, 100));
+  ShowMDIClientEdge(nullptr, true);
+}
+
+// A widget's class name is its own class's (a subclass's, not Qt's).
+class ClassNamedWidget : public QWidget {
+  Q_OBJECT
+};
+
+TEST(VclutilsWindowClassName, TheWidgetsOwnClass) {
+  QWidget plain;
+  ClassNamedWidget named;
+  QMdiArea area;
+  struct Case {
+    const QWidget* widget;
+    std::string name;
+  } cases[] = {{&plain, "QWidget"}, {&named, "ClassNamedWidget"}, {&area, "QMdiArea"},
+               {nullptr, ""}};
+  for (const Case& c : cases) EXPECT_EQ(WindowClassName(c.widget), c.name);
+}
+
 }  // namespace
+
+#include "VclutilsWindows_test.moc"

@@ -48,7 +48,7 @@ TEST(QtMessageBox, ButtonsMapToResultCodes) {
   EXPECT_EQ(MessageBoxResultFor(QMessageBox::Yes), kIdYes);
   EXPECT_EQ(MessageBoxResultFor(QMessageBox::No), kIdNo);
   for (int result : {kIdOk, kIdCancel, kIdAbort, kIdRetry, kIdIgnore, kIdYes, kIdNo, kIdNoToAll,
-                     kIdYesToAll})
+                     kIdYesToAll, kIdHelp})
     EXPECT_EQ(MessageBoxResultFor(StandardButtonFor(result)), result) << result;
   EXPECT_EQ(StandardButtonFor(kIdAll), QMessageBox::NoButton);
 }

@@ -33,6 +33,9 @@ enum MessageBoxResult : int {
   kIdAll = 8,
   kIdNoToAll = 9,
   kIdYesToAll = 10,
+  // The Help button: it does not end the control library's message dialog, which shows help
+  // and then asks again.
+  kIdHelp = 11,
 };
 
 struct MessageBoxRequest {
