@@ -140,12 +140,9 @@ void TForm7::RadioGroup2Click() {
   Settings.WDMDriver = uint32_t(choice);
   int path = choice;
   if (choice == 2) {
-    if (IsWin95() || IsWinNT4())
-      path = 0;
-    else if (!platform::VideoStandardBackend::current().tunerDevicePresent())
-      return;
-    else
-      path = 1;
+    const bool olderSystem = IsWin95() || IsWinNT4();
+    if (!olderSystem && !platform::VideoStandardBackend::current().tunerDevicePresent()) return;
+    path = olderSystem ? 0 : 1;
   }
   if (path == 0) {
     if (ComActive) ComDetach();
