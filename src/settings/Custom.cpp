@@ -36,6 +36,7 @@ TForm7::TForm7(QWidget* owner) : QWidget(owner, Qt::Dialog) {
   setObjectName("Form7");
   setWindowTitle("Settings");
   createPages();
+  createCaptionBar(kClientSize.width());
   attachMiscHandlers();
   attachWindowHandlers();
   attachHardwareHandlers();
@@ -44,6 +45,7 @@ TForm7::TForm7(QWidget* owner) : QWidget(owner, Qt::Dialog) {
     loadSettings();
   }
   showVersion();
+  colourCaptionText();
   // At least the stored layout's client size; larger where the desktop's fonts need the room.
   fitToContents();
   move(gui::AvailableScreenArea(this).center() - rect().center());
@@ -168,10 +170,6 @@ void TForm7::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   FormHide();
 }
-
-// The dialog has the desktop's own caption bar, which colours itself; what is left of the
-// timer's work is the preview's refresh, which Timer1 does.
-void TForm7::Timer2Timer() {}
 
 // --- The window-style list
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "gui/CaptionDrag.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -118,12 +120,18 @@ public:
   void ComboBox3Change();
   void ComboBox4Change();
 
-  // --- Caption bar, "Ok", closing, About (Custom.cpp, CustomAbout.cpp)
+  // --- Caption bar, "Ok", closing, About (Custom.cpp, CustomCaption.cpp, CustomAbout.cpp)
   void SpeedButton3Click();
   void Panel3Click();
   void FormShow();
   void FormHide();
+  // Both caption panels in the active caption colour while the dialog is active, else in the
+  // inactive one; the frame drawn again while the dialog is shown.
   void Timer2Timer();
+  // The drag of the dialog by Panel1 (points in the panel's coordinates).
+  void Panel1MouseDown(int x, int y);
+  void Panel1MouseMove(int x, int y);
+  void Panel1MouseUp();
   void StaticText5Click();
   void StaticText7Click();
   void StaticText5MouseMove();
@@ -141,6 +149,8 @@ public:
   QWidget* TabSheet4;  // "Окно"
   QWidget* TabSheet7;  // "About"
   QPushButton* SpeedButton3;  // "Ok"
+  QLabel* Panel1;  // the caption bar "Settings", above the client area
+  QLabel* Panel3;  // its close box "X"
 
   QCheckBox* CheckBox1;   // OSDEnabled
   QCheckBox* CheckBox2;   // Remote
@@ -227,6 +237,7 @@ protected:
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   // Layout (CustomLayout*.cpp)
@@ -239,6 +250,9 @@ private:
   void createCardPage();
   void createSystemPage();
   void createAboutPage();
+  void createCaptionBar(int clientWidth);
+  void colourCaptionText();
+  bool routeCaptionMouse(QObject* watched, QEvent* event);
   void attachMiscHandlers();
   void attachWindowHandlers();
   void attachHardwareHandlers();
@@ -262,6 +276,7 @@ private:
   // A handler that does nothing while the constructor fills the controls.
   std::function<void()> handler(void (TForm7::*method)());
 
+  gui::CaptionDrag captionDrag_{*this};
   uint32_t pendingWindowStyle_ = 0;
   bool loading_ = false;  // the constructor fills the controls: no handler runs
 };

@@ -82,6 +82,7 @@ void TForm7::TabSheet7MouseMove() {
 }
 
 bool TForm7::eventFilter(QObject* watched, QEvent* event) {
+  if (routeCaptionMouse(watched, event)) return true;
   const bool move = event->type() == QEvent::MouseMove;
   const bool click = event->type() == QEvent::MouseButtonRelease;
   if (watched == StaticText5 && move) StaticText5MouseMove();

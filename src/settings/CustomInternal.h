@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/FontRequest.h"
+
 class QButtonGroup;
 class QListWidget;
 
@@ -29,3 +31,7 @@ void SelectByName(QListWidget* list, const std::string& name);
 void CheckButton(QButtonGroup* group, int id);
 
 QString WindowStyleText(uint32_t style);
+
+// The OSD font at the preview's size, from the settings as the OSD reads them: the preview draws
+// with the font the OSD makes from it.
+gui::FontRequest OsdPreviewRequest(int height, int width);

@@ -14,6 +14,7 @@
 #include "core/TvStandardPath.h"
 #include "platform/environment/Environment.h"
 #include "platform/mixer/Mixer.h"
+#include "platform/videostandard/VideoStandard.h"
 #include "settings/Custom.h"
 #include "settings/CustomInternal.h"
 #include "settings/HardwareImport.h"
@@ -130,19 +131,25 @@ void TForm7::RadioGroup4Click() {
 }
 
 // WDM attaches the TV-standard path and applies the channel again; a failed attach changes
-// nothing else. VfW detaches it. "Auto" only stores the choice: whether the system maps its
-// capture driver is looked at by the next start.
+// nothing else. VfW detaches it. "Auto" is WDM where a capture device with a TV tuner is present
+// (what Windows' key for the newer capture drivers tells) and stores only the choice where none
+// is; on the systems that have no such drivers it is VfW.
 void TForm7::RadioGroup2Click() {
   const int choice = RadioGroup2Items->checkedId();
   if (choice < 0) return;
   Settings.WDMDriver = uint32_t(choice);
-  if (choice == 0) {
+  int path = choice;
+  if (choice == 2) {
+    const bool olderSystem = IsWin95() || IsWinNT4();
+    if (!olderSystem && !platform::VideoStandardBackend::current().tunerDevicePresent()) return;
+    path = olderSystem ? 0 : 1;
+  }
+  if (path == 0) {
     if (ComActive) ComDetach();
     ComActive = false;
     call(DialogHooks().reSet);
     return;
   }
-  if (choice == 2) return;  // the system's mapper key decides at the next start
   if (!ComAttach()) return;
   ComActive = true;
   call(DialogHooks().reSet);

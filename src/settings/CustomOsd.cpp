@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 #include "controls/Rxcombos.h"
 #include "core/Settings.h"
+#include "gui/FontRequest.h"
 #include "settings/Custom.h"
 #include "settings/CustomInternal.h"
 #include "settings/OsdFontNames.h"
@@ -21,7 +21,6 @@
 namespace {
 
 constexpr QRgb kPreviewBackground = 0xFF00FF;
-constexpr int kLargestPreviewPixels = 200;  // a font height beyond this is drawn at this size
 
 // The value of the item chosen in `box`, by its name; `fallback` when none is chosen.
 int32_t chosenValue(const QComboBox* box, std::span<const osd_font::NamedValue> names,
@@ -32,6 +31,20 @@ int32_t chosenValue(const QComboBox* box, std::span<const osd_font::NamedValue> 
 QColor qcolor(uint32_t c) { return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)); }
 
 }  // namespace
+
+// The OSD font's request at one size, from the settings as the OSD reads them.
+gui::FontRequest OsdPreviewRequest(int height, int width) {
+  gui::FontRequest wanted;
+  wanted.height = height;
+  wanted.width = width;
+  wanted.weight = Settings.OSDFontWeight;
+  wanted.italic = Settings.OSDFontItalic != 0;
+  wanted.underline = Settings.OSDFontUnderline != 0;
+  wanted.charset = Settings.OSDFontCharset;
+  wanted.pitchAndFamily = Settings.OSDFontPitch | Settings.OSDFontFamily;
+  wanted.face = Settings.OSDFontFace;
+  return wanted;
+}
 
 void TForm7::loadOsdFont() {
   FontComboBox1->SetFontName(Settings.OSDFontFace);
@@ -117,21 +130,13 @@ void TForm7::Timer1Timer() {
   if (isVisible()) CheckBox6Click();
 }
 
-// The text in the OSD font at one size, from the top-left corner, on the OSD's key colour. The
-// preview is drawn with the desktop's font of that face: the width, pitch, family and character
-// set choices have no counterpart there.
-void TForm7::drawPreview(QLabel* target, int height, int, const QString& text) {
+// The text in the OSD font at one size, from the top-left corner, on the OSD's key colour: the
+// font is made as the OSD makes its own, from every choice of the page.
+void TForm7::drawPreview(QLabel* target, int height, int width, const QString& text) {
   QPixmap picture(target->size());
   picture.fill(QColor::fromRgb(kPreviewBackground));
-  QFont font(FromSetting(Settings.OSDFontFace));
-  const int pixels =
-      int(std::clamp<int64_t>(std::abs(int64_t(height)), 0, kLargestPreviewPixels));
-  if (pixels > 0) font.setPixelSize(pixels);
-  font.setWeight(QFont::Weight(std::clamp(Settings.OSDFontWeight == 0 ? 400 : Settings.OSDFontWeight, 100, 900)));
-  font.setItalic(Settings.OSDFontItalic);
-  font.setUnderline(Settings.OSDFontUnderline);
   QPainter p(&picture);
-  p.setFont(font);
+  p.setFont(gui::FontOfRequest(OsdPreviewRequest(height, width)));
   p.setPen(qcolor(Settings.OSDFontColor));
   p.drawText(picture.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   p.end();

@@ -14,6 +14,7 @@ namespace sim {
 struct SimVideoDevice {
   std::string name;
   bool hasDecoder = true;
+  bool hasTuner = true;
   uint64_t standard = 0;  // the V4L2 standard last set; 0 = never set
 };
 

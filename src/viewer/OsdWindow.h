@@ -10,26 +10,16 @@
 
 #include <string>
 
+#include "gui/FontRequest.h"
+
 namespace gui {
 class TCustomLabel;
 }
 
-// The OSD font as the settings ask for it at a TV window width: heights in pixels of the whole
-// character cell, width 0 for the face's natural width.
-struct OsdFontSpec {
-  int height = 0;
-  int width = 0;
-  int weight = 0;
-  bool italic = false;
-  bool underline = false;
-  int charset = 0;
-  int pitchAndFamily = 0;
-  std::string face;  // at most kOsdFaceMax characters
+// The OSD font as the settings ask for it at a TV window width (gui/FontRequest.h).
+using OsdFontSpec = gui::FontRequest;
 
-  bool operator==(const OsdFontSpec&) const = default;
-};
-
-constexpr size_t kOsdFaceMax = 31;
+constexpr size_t kOsdFaceMax = gui::kFontFaceMax;
 // The rectangle the text is drawn in, whatever the window's size.
 constexpr int kOsdTextWidth = 200;
 constexpr int kOsdTextHeight = 100;
@@ -38,13 +28,13 @@ constexpr unsigned kOsdKeyColor = 0xFF00FF;
 
 // Font heights and widths beyond this many pixels either way are taken as the limit: the text
 // is drawn into 200 x 100 pixels, and a larger font only costs time.
-constexpr int kOsdFontPixelLimit = 1000;
+constexpr int kOsdFontPixelLimit = gui::kFontPixelLimit;
 
 // From the OSD settings: height OSDFontHeightMin + extra and width OSDFontWidthMin + extra, where
 // extra grows from 0 at width 0 by (OSDFontHeightMax - OSDFontHeightMin) per 640 pixels; each
 // within kOsdFontPixelLimit.
 OsdFontSpec OsdFontFor(int tvWindowWidth);
-QFont OsdQFont(const OsdFontSpec& wanted);
+inline QFont OsdQFont(const OsdFontSpec& wanted) { return gui::FontOfRequest(wanted); }
 
 // The window is shown only while its label has text: a shown window is painted whenever the TV
 // picture under it is (every frame), and Qt's paint of a child costs even when it draws nothing.

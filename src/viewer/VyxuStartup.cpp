@@ -22,7 +22,7 @@
 #include "platform/displaymode/DisplayMode.h"
 #include "platform/environment/Environment.h"
 #include "platform/mixer/Mixer.h"
-#include "platform/registry/Registry.h"
+#include "platform/videostandard/VideoStandard.h"
 #include "gui/Image.h"
 #include "settings/SettingsHooks.h"
 #include "viewer/KeyboardHook.h"
@@ -37,14 +37,9 @@
 
 namespace {
 
-// The system's key that exists where capture drivers of the newer model sit behind the old
-// capture interface.
-constexpr const char* kWdmMapperKey =
-    "SYSTEM\\CurrentControlSet\\Control\\MediaResources\\msvideo\\MSVideo.VFWWDM";
-
-bool wdmMapperKeyPresent() {
-  return platform::RegistryBackend::current().openKey(kWdmMapperKey) != nullptr;
-}
+// Windows tells by a key of its own whether capture drivers of the newer model sit behind the old
+// capture interface; here a capture device with a TV tuner tells it.
+bool wdmMapperKeyPresent() { return platform::VideoStandardBackend::current().tunerDevicePresent(); }
 
 }  // namespace
 

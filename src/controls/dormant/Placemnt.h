@@ -30,7 +30,9 @@ class TFormPlacement;
 class TIniLink;
 
 // Limits of the form's size, each 0 when not set. Qt sizes a window by its minimum and maximum
-// size; the maximized position and size are kept and stored but have no effect on screen.
+// size, and the window manager maximizes a window within its maximum size: the maximized size
+// bounds it too. The maximized position is kept and stored, but the window manager places a
+// maximized window itself.
 class TWinMinMaxInfo : public rxprops::TPersistent {
   Q_OBJECT
   Q_PROPERTY(int MaxPosLeft READ MaxPosLeft WRITE SetMaxPosLeft)

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "controls/dormant/Apputils.h"
 #include "controls/dormant/Placemnt.h"
 #include "gui/VyxApplication.h"
@@ -154,7 +156,12 @@ void TFormPlacement::ReleaseHook() {
   form->setMaximumSize(savedMaximum_);
 }
 
-// Qt asks no window for its limits: they are set on the form, from the saved ones.
+// Qt asks no window for its limits: they are set on the form, from the saved ones. Nor does it
+// ask where a maximize takes a window: the window manager maximizes it within its largest size,
+// so the maximized size, where one is set, bounds the largest size too (the smaller of the two
+// wins, as Windows bounds the maximized size by the tracking one). The maximized position has
+// no counterpart: the manager puts a maximized window where it likes, and a window moved from
+// there is no longer maximized.
 void TFormPlacement::ApplySizeLimits() {
   QWidget* form = Form();
   if (!hooked_ || !form) return;
@@ -164,10 +171,15 @@ void TFormPlacement::ApplySizeLimits() {
   }
   const TWinMinMaxInfo& info = *winMinMaxInfo_;
   auto pick = [](int value, int fallback) { return value != 0 ? value : fallback; };
+  auto largest = [&](int track, int maximized, int fallback) {
+    const int limit = pick(track, fallback);
+    return maximized > 0 ? std::min(limit, maximized) : limit;
+  };
   form->setMinimumSize(pick(info.MinTrackWidth(), savedMinimum_.width()),
                        pick(info.MinTrackHeight(), savedMinimum_.height()));
-  form->setMaximumSize(pick(info.MaxTrackWidth(), savedMaximum_.width()),
-                       pick(info.MaxTrackHeight(), savedMaximum_.height()));
+  form->setMaximumSize(
+      largest(info.MaxTrackWidth(), info.MaxSizeWidth(), savedMaximum_.width()),
+      largest(info.MaxTrackHeight(), info.MaxSizeHeight(), savedMaximum_.height()));
 }
 
 void TFormPlacement::SetPreventResize(bool value) {

@@ -40,6 +40,12 @@ public:
   // (null when there is none). False only when the devices cannot be looked through at all.
   virtual bool bindFirstCaptureDevice(std::unique_ptr<CaptureDevice>& device) = 0;
 
+  // Whether a video capture device with a TV tuner is present: then its driver owns the card's
+  // analogue decoder and must be told the standard. This is what Windows' key for the newer
+  // capture drivers behind the old capture interface tells; the "Auto" driver choice follows
+  // it. False when the devices cannot be looked through.
+  virtual bool tunerDevicePresent() = 0;
+
   // The simulated devices with a simulated card, else V4L2's.
   static VideoStandardBackend& current();
 };

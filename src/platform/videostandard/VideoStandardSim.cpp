@@ -34,6 +34,13 @@ public:
     if (binding != 0) device = std::make_unique<SimDevice>(binding, 0);
     return true;
   }
+
+  bool tunerDevicePresent() override {
+    if (sim::VideoDevices().lookupFails()) return false;
+    for (const sim::SimVideoDevice& d : sim::VideoDevices().devices())
+      if (d.hasTuner) return true;
+    return false;
+  }
 };
 
 }  // namespace

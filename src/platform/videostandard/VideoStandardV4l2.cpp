@@ -65,6 +65,28 @@ public:
 
   bool bindFirstCaptureDevice(std::unique_ptr<CaptureDevice>& device) override {
     device.reset();
+    return forEachCaptureNode([&](int fd, uint32_t) {
+      device = std::make_unique<V4l2Device>(io_, fd);
+      return true;
+    });
+  }
+
+  bool tunerDevicePresent() override {
+    bool found = false;
+    const bool looked = forEachCaptureNode([&](int fd, uint32_t caps) {
+      io_.close(fd);
+      found = (caps & V4L2_CAP_TUNER) != 0;
+      return found;
+    });
+    return looked && found;
+  }
+
+private:
+  // Opens the video nodes in the order of their numbers and hands each capture node, with its
+  // capabilities, to `take`, which owns the descriptor from then on; a true answer stops the
+  // walk. False when the device folder cannot be read.
+  template <typename Take>
+  bool forEachCaptureNode(Take&& take) {
     std::vector<std::pair<unsigned, std::string>> nodes;
     std::error_code ec;
     std::filesystem::directory_iterator it(folder_, ec);
@@ -78,21 +100,22 @@ public:
     for (const auto& node : nodes) {
       int fd = io_.open(node.second.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
       if (fd < 0) continue;
-      if (isCapture(fd)) {
-        device = std::make_unique<V4l2Device>(io_, fd);
-        return true;
+      if (std::optional<uint32_t> caps = captureCaps(fd)) {
+        if (take(fd, *caps)) return true;
+      } else {
+        io_.close(fd);
       }
-      io_.close(fd);
     }
     return true;
   }
 
-private:
-  bool isCapture(int fd) {
+  // The node's own capabilities when it is a video capture node.
+  std::optional<uint32_t> captureCaps(int fd) {
     v4l2_capability cap{};
-    if (xioctl(io_, fd, VIDIOC_QUERYCAP, &cap) != 0) return false;
+    if (xioctl(io_, fd, VIDIOC_QUERYCAP, &cap) != 0) return std::nullopt;
     uint32_t caps = (cap.capabilities & V4L2_CAP_DEVICE_CAPS) ? cap.device_caps : cap.capabilities;
-    return (caps & V4L2_CAP_VIDEO_CAPTURE) != 0;
+    if ((caps & V4L2_CAP_VIDEO_CAPTURE) == 0) return std::nullopt;
+    return caps;
   }
 
   std::string folder_;

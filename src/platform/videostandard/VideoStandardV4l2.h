@@ -1,5 +1,6 @@
 // The V4L2 backend of the TV standard: the first /dev/videoN (in the order of N) that is a video
-// capture device is kept open, and its standard set with VIDIOC_S_STD.
+// capture device is kept open, and its standard set with VIDIOC_S_STD. A tuner device is present
+// when one of the capture nodes reports V4L2_CAP_TUNER.
 #pragma once
 
 #include <functional>

@@ -247,6 +247,27 @@ TEST_F(PlacemntTest, MinMaxInfoLimitsTheSizeWhileSet) {
   EXPECT_THROW(placement->MinMaxInfo()->Assign(nullptr), gui::EConvertError);
 }
 
+// The window manager maximizes a window within its largest size: the maximized size bounds it,
+// together with the tracking size (the smaller wins); the maximized position is only stored.
+TEST_F(PlacemntTest, TheMaximizedSizeBoundsTheLargestSize) {
+  TPlacedForm form;
+  form.setMaximumSize(900, 700);
+  auto* placement = Place(form);
+  TWinMinMaxInfo* info = placement->MinMaxInfo();
+  info->SetMaxSizeWidth(500);
+  info->SetMaxSizeHeight(400);
+  info->SetMaxPosLeft(40);
+  EXPECT_EQ(form.maximumSize(), QSize(500, 400));
+  info->SetMaxTrackWidth(450);
+  info->SetMaxTrackHeight(600);
+  EXPECT_EQ(form.maximumSize(), QSize(450, 400)) << "the smaller of the two";
+  info->SetMaxSizeHeight(0);
+  EXPECT_EQ(form.maximumSize(), QSize(450, 600));
+  TWinMinMaxInfo none(nullptr);
+  placement->SetMinMaxInfo(&none);
+  EXPECT_EQ(form.maximumSize(), QSize(900, 700)) << "the form's own limit comes back";
+}
+
 TEST_F(PlacemntTest, LinksAndEventsFollowSaveAndRestore) {
   TPlacedForm form;
   auto* placement = new TFormPlacement(&form);

@@ -125,11 +125,37 @@ TEST_F(FakeDriver, ACaptureNodeWithoutStandardsHasNoDecoder) {
   EXPECT_FALSE(device->hasDecoder());
 }
 
+// Only a capture node's own tuner counts; every node looked at is closed again.
+TEST_F(FakeDriver, ATunerDeviceIsACaptureNodeWithATuner) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, uint32_t>> nodes;
+    bool present;
+  };
+  const Case cases[] = {
+      {"no nodes", {}, false},
+      {"capture without a tuner", {{0, V4L2_CAP_VIDEO_CAPTURE}}, false},
+      {"a tuner on a radio node", {{0, V4L2_CAP_TUNER | V4L2_CAP_RADIO}}, false},
+      {"the second capture node has it",
+       {{0, V4L2_CAP_VIDEO_CAPTURE}, {1, V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_TUNER}}, true},
+  };
+  for (const Case& c : cases) {
+    nodes_.clear();
+    closed_.clear();
+    for (const auto& [n, caps] : c.nodes) addNode(n, {caps});
+    EXPECT_EQ(backend()->tunerDevicePresent(), c.present) << c.what;
+    EXPECT_EQ(closed_.size(), c.nodes.size()) << c.what;
+    for (const auto& [n, caps] : c.nodes)
+      std::filesystem::remove(folder_ + "/video" + std::to_string(n));
+  }
+}
+
 TEST(V4l2Backend, AMissingDeviceFolderFailsTheLookup) {
   auto b = MakeV4l2VideoStandardBackend("/nonexistent/vyx-dev", V4l2Io{});
   std::unique_ptr<CaptureDevice> device;
   EXPECT_FALSE(b->bindFirstCaptureDevice(device));
   EXPECT_EQ(device, nullptr);
+  EXPECT_FALSE(b->tunerDevicePresent());
 }
 
 }  // namespace
