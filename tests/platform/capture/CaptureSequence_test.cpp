@@ -368,6 +368,7 @@ TEST_F(CaptureSequenceTest, AFullDiskEndsTheCaptureWithOneErrorAndAFinishedFile)
   };
   parms.fCaptureAudio = true;
   parms.wTimeLimit = 60;
+  parms.AVStreamMaster = 1;  // the video's rate stays: audio master would hide a gap
   sequence.setParms(parms);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
