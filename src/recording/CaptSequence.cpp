@@ -1,9 +1,10 @@
 // The AVI capture: the start button runs a capture through the TV window's driver and returns
 // when it has ended. When a file reaches the split size the capture goes on in the next
-// numbered file, until the overall time limit has passed at a split point: the driver ends each
-// file before the frame that would pass the split size and asks for the next file's name, so the
-// files follow each other without a gap in pictures or sound. The callbacks keep the statistics
-// up to date while the capture runs.
+// numbered file: the driver ends each file before the frame that would pass the split size and
+// asks for the next file's name, so the files follow each other without a gap in pictures or
+// sound. The time limit counts the whole capture, whichever file it falls in: the driver ends
+// the capture at the frame that reaches it, so that the files together hold exactly that time.
+// The callbacks keep the statistics up to date while the capture runs.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -85,11 +86,12 @@ bool CaptureControlCallback(int) {
   return true;
 }
 
-// A file reached the split size: the sequence goes on in the next numbered file while the
-// overall limit has not passed (and no quit is waiting), else it ends there and the next capture
-// takes a fresh reference time.
+// A file reached the split size: the sequence goes on in the next numbered file unless a quit is
+// waiting. The time limit is not looked at here: the clock's whole seconds, counted from before
+// the first frame, would end the sequence up to a file short of it; the driver counts it in
+// frames and ends the capture exactly there.
 std::string CaptureNextFile() {
-  if (CaptureQuitPending || CaptureNowSeconds() - CaptureSequenceStart >= CaptureSequenceLimit) {
+  if (CaptureQuitPending) {
     CaptureSequenceNew = true;
     return {};
   }
@@ -169,17 +171,17 @@ void TForm3::captureFiles() {
   CaptureParms.AVStreamMaster = CheckBox6->isChecked() ? 0 : 1;
   CaptureParms.fAbortLeftMouse = CheckBox7->isChecked();
   CaptureParms.fAbortRightMouse = CheckBox8->isChecked();
-  if (CaptureSequenceNew) {
-    CaptureSequenceStart = CaptureNowSeconds();
-    CaptureSequenceNew = false;
-  }
+  // Every capture the user starts is a sequence of its own, its limit counted from its start.
+  CaptureSequenceStart = CaptureNowSeconds();
+  CaptureSequenceNew = false;
   if (RxSpinEdit1->Value() > 0)
     CaptureParms.dwRequestMicroSecPerFrame = uint32_t(1e6 / RxSpinEdit1->Value());
   CaptureParms.fCaptureAudio = CheckBox2->isChecked();
   CaptureParms.fLimitEnabled = CheckBox3->isChecked();
   if (CheckBox3->isChecked()) {
     const double limit = std::clamp(RxCalcEdit1->Value(), 0.0, 4294967295.0);
-    CaptureParms.wTimeLimit = uint32_t(limit) & 0xFFFF;
+    // The whole number: the driver counts the whole capture against it, beyond 18 hours too.
+    CaptureParms.wTimeLimit = uint32_t(limit);
     CaptureSequenceLimit = int64_t(limit);
   } else {
     CaptureParms.wTimeLimit = 0;

@@ -163,7 +163,7 @@ void TForm3::CheckBox2Click() { CaptureParms.fCaptureAudio = CheckBox2->isChecke
 
 void TForm3::RxCalcEdit1Change() {
   const double value = std::clamp(RxCalcEdit1->Value(), 0.0, 4294967295.0);
-  CaptureParms.wTimeLimit = uint32_t(value) & 0xFFFF;
+  CaptureParms.wTimeLimit = uint32_t(value);
   CaptureSequenceLimit = int64_t(value);
   Settings.CaptureTimeLimit = uint32_t(value);
 }

@@ -1,13 +1,12 @@
 // The capture window's AVI capture over the simulated card: a sequence that splits into
-// numbered files (each within the split size, with the sound of its frames) until its overall
-// limit has passed at a split point, a split size of 0 that never splits, the info text and each
+// numbered files (each within the split size, with the sound of its frames) and holds its whole
+// time limit across them, a split size of 0 that never splits, the info text and each
 // sound format the window offers in the files, "Audio Format V" kept as stored, the status
 // callback's ignored "finished", and a quit asked for mid-capture.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -43,45 +42,36 @@ protected:
     form.RxCalcEdit1->SetValue(limitSeconds);
     return form;
   }
-
-  // Each time the capture moves on to another file, `seconds` pass on the simulated clock.
-  void advanceOnEachNewFile(int seconds) {
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [this, seconds] {
-      const std::string now = tv->sequence().captureFile();
-      if (tv->sequence().running() && now != lastFile) {
-        if (!lastFile.empty()) sim::Clock().advance(uint64_t(seconds) * 1000);
-        lastFile = now;
-      }
-    });
-    watch.start();
-  }
-
-  QTimer watch;
-  std::string lastFile;
 };
 
-// Raw 768 x 576 frames take 1.3 MB: two go into a file of 3 MB.
-TEST_F(CaptCaptureTest, ASplitSequenceGoesOnInNumberedFilesUntilTheLimitHasPassed) {
-  TForm3& form = prepare("capture.avi", 3, 10);
-  advanceOnEachNewFile(6);  // split points at 0, 6 and 12 seconds of the sequence
+// Pictures of 192 x 144 (81 KB raw) with 44.1 kHz stereo sound (7 KB a frame): a file of 1 MB
+// holds 11 of them. The time limit counts the whole capture: the files together hold exactly
+// its frames, each with its sound.
+TEST_F(CaptCaptureTest, ASplitCaptureHoldsItsWholeTimeLimitAcrossItsFiles) {
+  TForm3& form = prepare("capture.avi", 1, 2);
+  form.CheckBox13->setChecked(true);  // "Number file names"
+  form.RxSpinEdit1->SetValue(25);
+  tv->sequence().setFrameSize({192, 144});
 
   form.Button8Click();
 
-  for (const char* name : {"capture.avi", "capture1.avi", "capture2.avi"}) {
+  std::vector<std::string> names = {file("capture.avi")};
+  for (int n = 1; fs::exists(file(("capture" + std::to_string(n) + ".avi").c_str())); ++n)
+    names.push_back(file(("capture" + std::to_string(n) + ".avi").c_str()));
+  ASSERT_GE(names.size(), 4u);
+  int frames = 0;
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    EXPECT_LE(fs::file_size(file(name)), 3u * 1048576);
-    capture_test::AviProbe probe = capture_test::ProbeAvi(file(name));
+    EXPECT_LE(fs::file_size(name), 1048576u);
+    capture_test::AviProbe probe = capture_test::ProbeAvi(name);
     ASSERT_TRUE(probe.opened);
-    EXPECT_EQ(probe.frames, 2);
-    EXPECT_EQ(probe.width, tv->currentFrame().width());
-    EXPECT_TRUE(probe.hasAudio);
+    EXPECT_EQ(probe.width, 192);
     EXPECT_EQ(probe.sampleRate, 44100);
     EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 1.0 / 44100);
+    frames += probe.frames;
   }
-  EXPECT_FALSE(fs::exists(file("capture3.avi")));
-  EXPECT_EQ(CaptureFileName, file("capture2.avi"));
-  EXPECT_TRUE(CaptureSequenceNew) << "the next capture starts a new sequence";
+  EXPECT_EQ(frames, 50) << "two seconds at 25 frames a second";
+  EXPECT_EQ(CaptureFileName, names.back());
   EXPECT_FALSE(AviCaptureRunning);
   EXPECT_TRUE(form.Button8->isEnabled());
   EXPECT_TRUE(boxes.shown().empty());
@@ -96,7 +86,6 @@ TEST_F(CaptCaptureTest, ASplitSizeOfZeroNeverSplits) {
   EXPECT_TRUE(probe.opened);
   EXPECT_NEAR(probe.videoSeconds, 1.0, 0.07) << "the whole second in the one file";
   EXPECT_FALSE(fs::exists(file("capture1.avi")));
-  EXPECT_FALSE(CaptureSequenceNew) << "a capture ended by the driver keeps its reference";
 }
 
 TEST_F(CaptCaptureTest, TheNextFreeNumberedNameIsTakenWithIncrementOn) {

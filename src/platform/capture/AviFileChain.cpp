@@ -46,6 +46,7 @@ bool AviFileChain::open(const std::string& path) {
   if (!writer_.open(std::move(file), setup_.video, block, setup_.info))
     return fail("Cannot create " + path + ": " + writer_.error());
   firstSlot_ = refreshedAt_ = audioSlot_ = nextSlot_;
+  fileSamples_ = 0;
   if (setup_.withAudio && setup_.audio.compressed()) {
     encoder_ = setup_.encoders ? setup_.encoders(block, &why) : nullptr;
     if (!encoder_) return fail("Cannot compress the sound: " + why);
@@ -70,8 +71,7 @@ void AviFileChain::skipArrived() {
 
 AviFileChain::Place AviFileChain::place(int64_t slot, size_t bytes) const {
   const bool first = nextSlot_ == firstSlot_;
-  if (setup_.timeLimitFrames && slot - firstSlot_ >= int64_t(setup_.timeLimitFrames))
-    return Place::TimeUp;
+  if (setup_.timeLimitFrames && slot >= int64_t(setup_.timeLimitFrames)) return Place::TimeUp;
   uint64_t chunks = uint64_t(slot - nextSlot_) + 1;  // the empty slots and the frame
   uint64_t data = bytes;
   if (setup_.withAudio) {
@@ -104,8 +104,16 @@ bool AviFileChain::fillTo(int64_t slot) {
   return wrote();
 }
 
+// A file that starts with empty slots shows no picture while its sound plays; at the end of the
+// file before, they hold its last picture a little longer.
+bool AviFileChain::fillGapBefore(int64_t slot) {
+  int64_t end = slot;
+  while (end > nextSlot_ && place(end - 1, 0) != Place::Fits) --end;
+  return fillTo(end);
+}
+
 int64_t AviFileChain::timeLimitSlot() const {
-  return setup_.timeLimitFrames ? firstSlot_ + int64_t(setup_.timeLimitFrames) : -1;
+  return setup_.timeLimitFrames ? int64_t(setup_.timeLimitFrames) : -1;
 }
 
 // After slots were written: the sound that is due, and the header now and then.
@@ -155,6 +163,7 @@ bool AviFileChain::writeAudioTo(uint64_t sample) {
   pcmBase_ += count;
   audioTo_ = sample;
   samplesOut_ += count;
+  fileSamples_ += count;
   return ok;
 }
 
@@ -193,6 +202,10 @@ bool AviFileChain::closeFile() {
   // Counted after closing: a file finished from what reached a full disk may have lost its end.
   finishedFrames_ += writer_.frames();
   finishedEmpties_ += writer_.emptyFrames();
+  if (setup_.withAudio && !setup_.audio.compressed()) {
+    const uint64_t kept = writer_.audioBytes() / uint64_t(frameBytes_);
+    samplesOut_ -= fileSamples_ - std::min(fileSamples_, kept);
+  }
   return finished;
 }
 

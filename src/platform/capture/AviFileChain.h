@@ -6,8 +6,11 @@
 // Before a frame goes in, place() works out whether the file, finished with that frame, the sound
 // that belongs to it and the index, stays within the split size (and the AVI's own limit); when
 // it would not, the file ends before the frame and the next one starts with it. A file always
-// takes its first frame, however large. Sound is written up to the end of the last frame, in
-// chunks that end on frame boundaries, and a compressed format gets an encoder per file.
+// takes its first frame, however large. Frames the card did not deliver just before a file
+// ends are left empty at the end of that file where they fit, so that the next file starts with a
+// picture. Sound is written up to the end of the last frame, in chunks that end on frame
+// boundaries, and a compressed format gets an encoder per file. The time limit counts the whole
+// capture, whichever file it falls in.
 //
 // Not thread-safe: the capture's writer thread drives it.
 #pragma once
@@ -35,7 +38,7 @@ public:
     AviAudioEncoderFactory encoders;  // for a compressed sound stream
     uint64_t splitBytes = 0;          // 0: only the AVI's own limit
     uint32_t indexLimit = 0;          // index entries a file may hold; 0: no limit
-    uint32_t timeLimitFrames = 0;     // frame slots a file may hold; 0: no limit
+    uint32_t timeLimitFrames = 0;     // frame slots the capture may hold; 0: no limit
     bool audioMaster = false;
     std::string info;                 // the INFO list's text
     uint32_t refreshFrames = 50;      // the header is brought up to date this often
@@ -45,7 +48,7 @@ public:
     Fits,      // write the frame
     FileFull,  // end the file before this frame and go on in the next one
     IndexFull, // the file's index is full: the capture ends before this frame
-    TimeUp,    // the file holds its time limit: the capture ends before this frame
+    TimeUp,    // the capture holds its time limit: it ends before this frame
   };
 
   explicit AviFileChain(Setup setup);
@@ -61,7 +64,10 @@ public:
   bool writeFrame(int64_t slot, const uint8_t* data, size_t bytes);
   // Leaves the slots up to `slot` (not included) empty, as frames the card did not deliver.
   bool fillTo(int64_t slot);
-  // The slot at which the open file holds its time limit; -1 without a limit.
+  // Frame `slot` does not fit in the open file: the empty slots before it that still fit are
+  // left empty in it, so that the next file begins with that frame.
+  bool fillGapBefore(int64_t slot);
+  // The slot at which the capture holds its time limit; -1 without a limit.
   int64_t timeLimitSlot() const;
   // The capture's sound, in order from its first sample on (whole sample frames of the PCM).
   void addAudio(const uint8_t* pcm, size_t bytes);
@@ -117,6 +123,7 @@ private:
   uint64_t encoderSkip_ = 0;     // samples of the file's start the codec's delay stands for
   uint64_t encoderFed_ = 0;      // samples handed to the file's encoder
   uint64_t samplesOut_ = 0;
+  uint64_t fileSamples_ = 0;     // of them, in the open file
   bool failed_ = false;
   std::string error_;
 };

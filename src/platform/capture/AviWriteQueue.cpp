@@ -187,7 +187,7 @@ void AviWriteQueue::writeFrame(const Job& job, std::unique_lock<std::mutex>& hol
         hold.lock();
         return;
       case AviFileChain::Place::FileFull:
-        if (!nextFile(hold)) return;
+        if (!nextFile(job.slot, hold)) return;
         break;
       case AviFileChain::Place::IndexFull:
         end(End::IndexFull, hold);
@@ -204,9 +204,16 @@ void AviWriteQueue::writeFrame(const Job& job, std::unique_lock<std::mutex>& hol
   }
 }
 
-// The open file is finished once its sound has arrived, and the next one opened under the name
-// the GUI thread gives. False when the capture ends here.
-bool AviWriteQueue::nextFile(std::unique_lock<std::mutex>& hold) {
+// The open file, which frame `slot` does not fit, is finished once its sound has arrived, and the
+// next one opened under the name the GUI thread gives. False when the capture ends here.
+bool AviWriteQueue::nextFile(int64_t slot, std::unique_lock<std::mutex>& hold) {
+  hold.unlock();
+  const bool filled = chain_.fillGapBefore(slot);
+  hold.lock();
+  if (!filled) {
+    end(End::Failed, hold);
+    return false;
+  }
   waitForAudio(chain_.audioNeeded(), hold);
   hold.unlock();
   const bool closed = chain_.closeFile();

@@ -79,7 +79,7 @@ private:
 
   void work();
   void writeFrame(const Job& job, std::unique_lock<std::mutex>& hold);
-  bool nextFile(std::unique_lock<std::mutex>& hold);
+  bool nextFile(int64_t slot, std::unique_lock<std::mutex>& hold);
   void takeAudio(std::unique_lock<std::mutex>& hold);
   void waitForAudio(uint64_t sample, std::unique_lock<std::mutex>& hold);
   void end(End why, std::unique_lock<std::mutex>& hold);

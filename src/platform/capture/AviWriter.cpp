@@ -323,23 +323,65 @@ bool AviWriter::writeIndex() {
 // Drops whole chunks from the end until at least `bytes` are freed.
 void AviWriter::dropTail(uint64_t bytes) {
   const uint64_t before = end_;
-  while (!index_.empty() && before - end_ < bytes) {
-    const IndexEntry e = index_.back();
-    index_.pop_back();
-    end_ = e.offset;
-    if (e.ckid == kVideoChunk) {
+  while (!index_.empty() && before - end_ < bytes) dropLast();
+}
+
+void AviWriter::dropLast() {
+  const IndexEntry e = index_.back();
+  index_.pop_back();
+  end_ = e.offset;
+  if (e.ckid == kVideoChunk) {
+    --frames_;
+    if (e.size == 0) --emptyFrames_;
+  } else {
+    audioBytes_ -= e.size;
+  }
+}
+
+// The frames the sound written covers: those that end by the sound's last sample.
+uint32_t AviWriter::framesCoveredBySound() const {
+  const uint64_t samples =
+      sound_.formatTag == kPcmTag
+          ? audioBytes_ / sound_.blockAlign
+          : audioBytes_ * sound_.samplesPerSec / std::max<uint32_t>(1, sound_.avgBytesPerSec);
+  // Frame k ends at sample round(k x frame time x rate), as the capture places the sound.
+  const unsigned __int128 perFrame =
+      static_cast<unsigned __int128>(video_.microSecPerFrame) * sound_.samplesPerSec;
+  if (perFrame == 0) return frames_;
+  const unsigned __int128 k =
+      (static_cast<unsigned __int128>(samples) * 1000000 + 499999) / perFrame;
+  return uint32_t(std::min<unsigned __int128>(k, frames_));
+}
+
+// The sound of each frame is written after the frame: when a write failed, the last frames
+// may have none, and the file would show pictures past the end of its sound. They go: those at
+// the end with their bytes, those before the last sound chunk from the index, their chunks
+// renamed JUNK so that a reader walking the chunks skips them too.
+void AviWriter::endStreamsTogether() {
+  if (audioBlock_.empty() || audioBytes_ == 0) return;
+  const uint32_t covered = framesCoveredBySound();
+  while (frames_ > covered && !index_.empty() && index_.back().ckid == kVideoChunk) dropLast();
+  if (frames_ <= covered) return;
+  static constexpr uint8_t kJunk[4] = {'J', 'U', 'N', 'K'};
+  std::vector<IndexEntry> kept;
+  uint32_t frame = 0;
+  for (const IndexEntry& e : index_) {
+    if (e.ckid == kVideoChunk && frame++ >= covered) {
+      file_->writeAt(e.offset, kJunk, sizeof kJunk);
       --frames_;
       if (e.size == 0) --emptyFrames_;
-    } else {
-      audioBytes_ -= e.size;
+      continue;
     }
+    kept.push_back(e);
   }
+  index_ = std::move(kept);
 }
 
 bool AviWriter::close() {
   if (!file_) return false;
-  // Whatever a failed write left after the last whole chunk goes; then the index, for which
-  // chunks make room when the disk has none.
+  // Whatever a failed write left after the last whole chunk goes, and the frames the sound
+  // written does not cover; then the index, for which chunks make room when the disk has none.
+  if (failed_) endStreamsTogether();
   bool finished = file_->truncate(end_);
   while (finished && !writeIndex()) {
     fail("Cannot write the index: " + file_->error());
@@ -350,6 +392,7 @@ bool AviWriter::close() {
     }
     // A file system frees whole blocks: a little more than the index, so that it fits.
     dropTail(wanted + kIndexRoomSlack);
+    endStreamsTogether();
     finished = file_->truncate(end_);
   }
   if (finished) {

@@ -6,9 +6,11 @@
 // refresh() writes the header again with the sizes, frame count and stream lengths of the chunks
 // written so far: a program killed between two refreshes leaves a file that readers play up to
 // the last refresh. After a failed write (a full disk) the writer takes nothing more, and close()
-// finishes the file from what reached it: the last partial chunk is cut off, the index written
-// (when the disk has no room left for it, chunks are dropped from the end until it fits: they
-// free more than their index entries take), and the header written over its own bytes.
+// finishes the file from what reached it: the last partial chunk is cut off, and the frames the
+// sound written does not cover (the sound of a frame follows it), so that both streams end
+// together; the index is written (when the disk has no room left for it, chunks are dropped
+// from the end until it fits: they free more than their index entries take), and the header
+// over its own bytes.
 #pragma once
 
 #include <cstddef>
@@ -121,6 +123,9 @@ private:
   std::vector<uint8_t> header(bool indexed, uint32_t frames) const;
   bool writeIndex();
   void dropTail(uint64_t bytes);
+  void dropLast();
+  uint32_t framesCoveredBySound() const;
+  void endStreamsTogether();
   bool fail(const std::string& text);
   void reset();
   void videoRate(uint32_t frames, uint32_t* rate, uint32_t* scale) const;

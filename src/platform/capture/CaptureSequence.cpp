@@ -104,6 +104,7 @@ void CaptureSequence::resetCounts() {
   audioSkip_ = 0;
   started_ = false;
   runNs_ = startNs_ = NowNs();
+  endNs_ = 0;
 }
 
 bool CaptureSequence::run() {
@@ -230,7 +231,8 @@ CapStatus CaptureSequence::status() const {
 }
 
 uint32_t CaptureSequence::elapsedMs() const {
-  return static_cast<uint32_t>(std::max<int64_t>(0, NowNs() - startNs_) / 1000000);
+  const int64_t now = endNs_ ? endNs_ : NowNs();
+  return static_cast<uint32_t>(std::max<int64_t>(0, now - startNs_) / 1000000);
 }
 
 // Bytes of a sample frame of the sound input: 16-bit for a compressed stream.
@@ -291,8 +293,8 @@ AviFileChain::Setup CaptureSequence::fileSetup(QSize size) const {
   setup.splitBytes = splitBytes_;
   setup.indexLimit = parms_.dwIndexSize;
   if (parms_.fLimitEnabled && parms_.wTimeLimit > 0)
-    setup.timeLimitFrames = uint32_t(std::llround(parms_.wTimeLimit * 1e6 /
-                                                  parms_.dwRequestMicroSecPerFrame));
+    setup.timeLimitFrames = uint32_t(std::min<double>(
+        UINT32_MAX, std::round(parms_.wTimeLimit * 1e6 / parms_.dwRequestMicroSecPerFrame)));
   setup.audioMaster = parms_.AVStreamMaster == 0;
   setup.info = info_;
   setup.refreshFrames = uint32_t(std::max<int64_t>(
@@ -429,6 +431,8 @@ void CaptureSequence::finish() {
     std::filesystem::remove(file_, ignored);
     return;
   }
+  // The capture's time stops with it: a box shown while it is finished does not add to it.
+  endNs_ = NowNs();
   const uint32_t ms = elapsedMs();
   reportStatus(capstatus::kCapFini,
                Format("Finished capturing, now writing frame %ld",
@@ -439,15 +443,15 @@ void CaptureSequence::finish() {
   lastFrameIndex_ = int64_t(writtenSlots_) - 1;
   framesDropped_ = uint32_t(queue_->emptySlots());
   waveSamples_ = queue_->samples();
-  if (!written) {
-    failed_ = true;
+  failed_ = failed_ || !written;
+  // The summary first, so that the statistics show what the file holds while the box is up.
+  reportSummary(ms);
+  if (!written)
     reportError(caperror::kWriteError,
                 Format("Error writing the capture file: %s. The file holds the %.2f seconds "
                        "written before.",
                        queue_->error().c_str(),
                        double(writtenSlots_) * parms_.dwRequestMicroSecPerFrame / 1e6));
-  }
-  reportSummary(ms);
 }
 
 void CaptureSequence::reportSummary(uint32_t ms) {

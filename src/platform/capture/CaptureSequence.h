@@ -49,7 +49,7 @@ struct CaptureParms {
   bool fAbortLeftMouse = true;
   bool fAbortRightMouse = true;
   bool fLimitEnabled = false;
-  uint32_t wTimeLimit = 0;      // seconds, with fLimitEnabled
+  uint32_t wTimeLimit = 0;      // seconds of the whole capture (all its files), with fLimitEnabled
   uint32_t AVStreamMaster = 0;  // 0 audio, 1 none
 };
 constexpr uint32_t kAbortKeyControl = 0x8000;
@@ -228,6 +228,7 @@ private:
   int64_t runNs_ = 0;      // when run() began: frames captured before do not count
   int64_t audioNs_ = 0;    // when the sound input started
   int64_t startNs_ = 0;    // when the first frame was captured: slot 0
+  int64_t endNs_ = 0;      // when the capture began to finish; 0 while it runs
   std::vector<uint8_t> earlyAudio_;  // sound that came before the first frame
   uint64_t audioSkip_ = 0;           // bytes of it from before the first frame, still to drop
   int64_t lastFrameIndex_ = -1;

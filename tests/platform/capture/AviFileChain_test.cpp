@@ -1,6 +1,7 @@
-// The files of one capture on its time line: each file within the split size, its sound exactly
-// the sound of its frames, carried over from one file to the next without a sample lost or
-// shifted; the index and time limits; sound that comes too late for a file belongs to none.
+// The files of one capture on its time line: each file within the split size (and the AVI's own
+// 2 GB), its sound exactly the sound of its frames, carried over from one file to the next
+// without a sample lost or shifted; frames missed where a file ends; the index and time limits;
+// sound that comes too late for a file belongs to none.
 // The sound is a ramp (sample n holds n), so that where each file's sound begins is plain.
 #include <QTemporaryDir>
 
@@ -9,10 +10,14 @@
 #include <filesystem>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "AviProbe.h"
 #include "platform/capture/AviFileChain.h"
 
 using capture_test::AviProbe;
+using platform::AviFile;
 using capture_test::ProbeAvi;
 using platform::AviFileChain;
 
@@ -21,6 +26,41 @@ namespace {
 constexpr int kRate = 8000;
 constexpr uint32_t kFrameMicros = 40000;
 constexpr size_t kFrameBytes = 64 * 3 * 48;  // a raw 64 x 48 picture
+
+// A file that leaves a hole where it is given a picture (a block of kHole bytes or more: the
+// test's pictures are black), so that a file of 2 GB takes next to no disk and no time to write.
+class SparseAviFile : public AviFile {
+public:
+  static constexpr size_t kHole = 100000;
+
+  explicit SparseAviFile(int fd) : fd_(fd) {}
+  ~SparseAviFile() override { close(); }
+
+  size_t append(const uint8_t* data, size_t size) override {
+    const bool hole = size >= kHole;
+    if (hole ? ::ftruncate(fd_, off_t(end_ + size)) != 0 : !writeAt(end_, data, size)) return 0;
+    end_ += size;
+    return size;
+  }
+  bool writeAt(uint64_t offset, const uint8_t* data, size_t size) override {
+    return ::pwrite(fd_, data, size, off_t(offset)) == ssize_t(size);
+  }
+  bool truncate(uint64_t size) override {
+    end_ = size;
+    return ::ftruncate(fd_, off_t(size)) == 0;
+  }
+  uint64_t size() const override { return end_; }
+  bool close() override {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    return true;
+  }
+  std::string error() const override { return "sparse file"; }
+
+private:
+  int fd_;
+  uint64_t end_ = 0;
+};
 
 class AviFileChainTest : public ::testing::Test {
 protected:
@@ -51,12 +91,14 @@ protected:
     chain.addAudio(bytes.data(), bytes.size());
   }
 
-  // Writes `slot`; a full file is finished (its sound first) and the next one opened.
+  // Writes `slot`; a full file is finished (the missing frames before `slot` that fit, then its
+  // sound) and the next one opened, as the capture's writer does.
   void frame(AviFileChain& chain, int64_t slot) {
     for (;;) {
-      const AviFileChain::Place place = chain.place(slot, kFrameBytes);
+      const AviFileChain::Place place = chain.place(slot, picture.size());
       if (place == AviFileChain::Place::Fits) break;
       ASSERT_EQ(place, AviFileChain::Place::FileFull);
+      ASSERT_TRUE(chain.fillGapBefore(slot));
       soundTo(chain, chain.audioNeeded());
       ASSERT_TRUE(chain.closeFile());
       starts.push_back(chain.frameSlots());
@@ -107,6 +149,92 @@ TEST_F(AviFileChainTest, SplitFilesStayWithinTheirSizeAndCarryTheSoundOver) {
     EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 1e-9);
   }
   EXPECT_EQ(frames, 60);
+}
+
+// With no split size a file still ends before 2 GB, the AVI's own limit, and the capture goes on
+// in the next file: 768 x 576 raw pictures (1.3 MB) fill one with 1600 of them.
+TEST_F(AviFileChainTest, AFileEndsBeforeTwoGigabytesAndTheCaptureGoesOn) {
+  struct Sparse {
+    Sparse() {
+      before = platform::SetAviFileOpener(
+          [](const std::string& path, std::string*) -> std::unique_ptr<AviFile> {
+            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            return fd < 0 ? nullptr : std::make_unique<SparseAviFile>(fd);
+          });
+    }
+    ~Sparse() { platform::SetAviFileOpener(std::move(before)); }
+    platform::AviFileOpener before;
+  } sparse;
+  AviFileChain::Setup s = setup();
+  s.video.width = 768;
+  s.video.height = 576;
+  picture.assign(768 * 576 * 3, 0);
+  AviFileChain chain(s);
+  ASSERT_TRUE(chain.open(file(0)));
+  int64_t slot = 0;
+  for (; starts.size() < 2 || slot < int64_t(starts[1]) + 5; ++slot) {
+    soundTo(chain, sampleAt(slot));
+    frame(chain, slot);
+    ASSERT_LT(slot, 2000);
+  }
+  soundTo(chain, sampleAt(slot));
+  ASSERT_TRUE(chain.closeFile());
+
+  EXPECT_LE(std::filesystem::file_size(file(0)), 0x7FFFFFFFu);
+  EXPECT_GT(std::filesystem::file_size(file(0)), 0x7FFFFFFFu - 2 * picture.size());
+  AviProbe first = ProbeAvi(file(0), false, false);  // the headers: 2 GB takes long to read
+  ASSERT_TRUE(first.opened);
+  EXPECT_EQ(first.frames, int64_t(starts[1]));
+  EXPECT_NEAR(first.audioSeconds, first.videoSeconds, 1e-9);
+  AviProbe second = ProbeAvi(file(1));
+  EXPECT_EQ(second.frames, 5);
+  EXPECT_NEAR(second.audioSeconds, second.videoSeconds, 1e-9);
+}
+
+// The card missed the last frames before a file was full: they stay empty at the end of that
+// file, which holds its last picture a little longer, and the next file starts with a picture.
+TEST_F(AviFileChainTest, FramesMissedWhereAFileEndsStayEmptyInItNotTheNext) {
+  AviFileChain::Setup s = setup();
+  s.splitBytes = 50000;
+  int64_t perFile = 0;  // the pictures a file has room for
+  {
+    AviFileChain roomy(s);
+    ASSERT_TRUE(roomy.open(file(9)));
+    for (; roomy.place(perFile, kFrameBytes) == AviFileChain::Place::Fits; ++perFile) {
+      soundTo(roomy, sampleAt(perFile));
+      ASSERT_TRUE(roomy.writeFrame(perFile, picture.data(), picture.size()));
+    }
+  }
+  sound_ = 0;
+  AviFileChain chain(s);
+  ASSERT_TRUE(chain.open(file(0)));
+  // All but the last picture the file has room for; then the card misses frames until one comes
+  // that the file has no room for with the missed ones before it.
+  int64_t slot = 0;
+  for (; slot < perFile - 1; ++slot) {
+    soundTo(chain, sampleAt(slot));
+    frame(chain, slot);
+  }
+  const int64_t pictures = slot;
+  while (chain.place(slot, kFrameBytes) == AviFileChain::Place::Fits) ++slot;
+  ASSERT_GT(slot, pictures) << "frames are missed";
+  const int64_t next = slot;
+  for (; slot < next + 3; ++slot) {
+    soundTo(chain, sampleAt(slot));
+    frame(chain, slot);
+  }
+  soundTo(chain, sampleAt(slot));
+  ASSERT_TRUE(chain.closeFile());
+  ASSERT_EQ(starts, (std::vector<uint64_t>{0, uint64_t(next)}));
+
+  AviProbe first = ProbeAvi(file(0), true);
+  EXPECT_EQ(first.frames, next);
+  EXPECT_EQ(first.videoPackets, pictures);
+  EXPECT_NEAR(first.audioSeconds, first.videoSeconds, 1e-9);
+  AviProbe second = ProbeAvi(file(1), true);
+  EXPECT_EQ(second.frames, 3);
+  EXPECT_EQ(second.videoPackets, 3) << "the file starts with a picture";
+  EXPECT_NEAR(second.audioSeconds, second.videoSeconds, 1e-9);
 }
 
 TEST_F(AviFileChainTest, TheIndexAndTimeLimitsEndTheCaptureBeforeAFrame) {

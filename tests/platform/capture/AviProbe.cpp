@@ -68,7 +68,7 @@ void TakeAudio(AVCodecContext* decoder, const AVPacket* packet, AVFrame* frame, 
 
 }  // namespace
 
-AviProbe ProbeAvi(const std::string& path, bool decode) {
+AviProbe ProbeAvi(const std::string& path, bool decode, bool packets) {
   av_log_set_level(AV_LOG_ERROR);  // the readers' notes stay off the test's output
   AviProbe probe;
   AVFormatContext* in = nullptr;
@@ -104,7 +104,7 @@ AviProbe ProbeAvi(const std::string& path, bool decode) {
   }
   AVPacket* packet = av_packet_alloc();
   AVFrame* frame = av_frame_alloc();
-  while (av_read_frame(in, packet) >= 0) {
+  while (packets && av_read_frame(in, packet) >= 0) {
     if (packet->stream_index == video) {
       if (packet->size > 0) {
         ++probe.videoPackets;

@@ -38,6 +38,7 @@ struct AviProbe {
   std::vector<int16_t> firstChannel;  // with decode, 16-bit PCM: the first channel's samples
 };
 
-AviProbe ProbeAvi(const std::string& path, bool decode = false);
+// Without `packets` only what the headers say is read (the counts of packets stay 0).
+AviProbe ProbeAvi(const std::string& path, bool decode = false, bool packets = true);
 
 }  // namespace capture_test

@@ -201,7 +201,8 @@ TEST_F(AviWriterTest, RefusesWhatItCannotWrite) {
 }
 
 // Twenty frames of 32 x 24 raw pictures (2304 bytes) with 320 bytes of sound each, on disks of
-// several sizes: what is left is a finished file of whole chunks that plays to its end.
+// several sizes: what is left is a finished file of whole chunks that plays to its end, its
+// pictures and sound ending together, also when the sound came a frame behind the pictures.
 TEST_F(AviWriterTest, AFullDiskLeavesAFileFinishedFromWhatReachedIt) {
   const AviVideoFormat video{32, 24, 40000, AviVideoCodec::Raw, 0};
   const std::vector<uint8_t> frame = chunk(TestPicture(32, 24), video);
@@ -223,6 +224,7 @@ TEST_F(AviWriterTest, AFullDiskLeavesAFileFinishedFromWhatReachedIt) {
     int frames;  // at least this many stay: the index takes the room of the last ones
     bool taken;  // every chunk went in
     bool complete;
+    bool soundLate = false;  // each frame's sound after the next frame
   };
   const Case cases[] = {
       {"full in the middle of a frame", header + 9 * 2640 + 1000, 9, false, false},
@@ -230,6 +232,9 @@ TEST_F(AviWriterTest, AFullDiskLeavesAFileFinishedFromWhatReachedIt) {
       {"full at the end of a chunk", header + 15 * 2640, 11, false, false},
       {"no room for the index", chunksEnd + 100, 16, true, false},
       {"room for everything", whole, 20, true, true},
+      // Frames 0 to 11 and the sound of 0 to 9 reach the disk.
+      {"full in a sound chunk a frame behind", header + 2312 + 10 * 2640 + 2312 + 100, 10, false,
+       false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -237,7 +242,7 @@ TEST_F(AviWriterTest, AFullDiskLeavesAFileFinishedFromWhatReachedIt) {
     bool taken = true;
     for (int i = 0; i < 20; ++i) {
       taken = writer.writeVideo(frame.data(), frame.size()) && taken;
-      taken = writer.writeAudio(sound.data(), sound.size()) && taken;
+      if (!c.soundLate || i > 0) taken = writer.writeAudio(sound.data(), sound.size()) && taken;
     }
     EXPECT_EQ(taken, c.taken);
     ASSERT_TRUE(writer.close()) << writer.error();
@@ -256,8 +261,8 @@ TEST_F(AviWriterTest, AFullDiskLeavesAFileFinishedFromWhatReachedIt) {
     EXPECT_DOUBLE_EQ(probe.videoSeconds, probe.frames * 0.04);
     EXPECT_EQ(probe.audioSamples, probe.decodedSamples);
     EXPECT_DOUBLE_EQ(probe.audioSeconds, probe.audioSamples / 8000.0);
-    // Sound and pictures still end together, within a chunk of each.
-    EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 0.041);
+    // Sound and pictures still end together: frames whose sound did not reach the disk go.
+    EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 1e-9);
   }
 }
 

@@ -311,30 +311,93 @@ void SmallRawFrames(CaptureSequence& sequence) {
   sequence.setAudioFeed(std::make_unique<platform::CaptureAudioFeedSim>());
 }
 
+// A sound input that hands its sound over a tenth of a second late, as a sound card's buffers
+// do: the frames of a capture reach the file before their sound.
+class LateAudioFeed : public platform::CaptureAudioFeed {
+public:
+  static constexpr int64_t kLateMs = 100;
+
+  LateAudioFeed() { timer_.callOnTimeout([this] { release(kLateMs); }); }
+
+  bool start(const platform::AviAudioFormat& format, int buffers, Sink sink) override {
+    sink_ = std::move(sink);
+    clock_.start();
+    timer_.start(10);
+    return input_.start(format, buffers, [this](const uint8_t* samples, size_t bytes) {
+      held_.push_back({clock_.elapsed(), std::vector<uint8_t>(samples, samples + bytes)});
+    });
+  }
+  void stop() override {
+    input_.stop();
+    timer_.stop();
+    release(0);
+    sink_ = nullptr;
+  }
+
+private:
+  void release(int64_t lateMs) {
+    while (!held_.empty() && clock_.elapsed() - held_.front().first >= lateMs) {
+      const std::vector<uint8_t> block = std::move(held_.front().second);
+      held_.erase(held_.begin());
+      if (sink_) sink_(block.data(), block.size());
+    }
+  }
+
+  platform::CaptureAudioFeedSim input_;
+  Sink sink_;
+  QElapsedTimer clock_;
+  QTimer timer_;
+  std::vector<std::pair<int64_t, std::vector<uint8_t>>> held_;
+};
+
+// Whatever the sound's format, the file ends its pictures with its sound: the sound of a frame
+// reaches the file after it, so the frames whose sound the disk had no room for go too.
 TEST_F(CaptureSequenceTest, AFullDiskEndsTheCaptureWithOneErrorAndAFinishedFile) {
-  const FullDisk disk(300000);
+  struct Case {
+    const char* what;
+    platform::AviVideoCodec codec;
+    platform::AviAudioFormat sound;
+    uint64_t disk;
+  };
+  const Case cases[] = {
+      {"raw, 22050 Hz stereo", platform::AviVideoCodec::Raw, {2, 22050, 16, {}}, 300000},
+      {"Motion JPEG, 8000 Hz 8-bit mono", platform::AviVideoCodec::Mjpeg, {1, 8000, 8, {}},
+       200000},
+      {"Motion JPEG, 8000 Hz 8-bit mono, another disk", platform::AviVideoCodec::Mjpeg,
+       {1, 8000, 8, {}}, 150001},
+  };
   parms.fCaptureAudio = true;
   parms.wTimeLimit = 60;
+  parms.AVStreamMaster = 1;  // the video's rate stays: audio master would hide a gap
   sequence.setParms(parms);
-  SmallRawFrames(sequence);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FullDisk disk(c.disk);
+    errors.clear();
+    SmallRawFrames(sequence);
+    sequence.setVideoCodec(c.codec, 85);
+    sequence.setAudioFormat(c.sound);
+    sequence.setAudioFeed(std::make_unique<LateAudioFeed>());
 
-  EXPECT_FALSE(sequence.run());
+    EXPECT_FALSE(sequence.run());
 
-  ASSERT_EQ(errors.size(), 1u) << errorText;
-  EXPECT_EQ(errors[0], caperror::kWriteError);
-  EXPECT_NE(errorText.find("No space left on device"), std::string::npos) << errorText;
-  EXPECT_LE(std::filesystem::file_size(file()), 300000u);
-  AviProbe probe = ProbeAvi(file(), true);
-  ASSERT_TRUE(probe.opened);
-  EXPECT_GT(probe.frames, 5);
-  EXPECT_EQ(probe.frames, int(sequence.status().dwCurrentVideoFrame));
-  const int dropped = int(sequence.status().dwCurrentVideoFramesDropped);
-  EXPECT_EQ(probe.videoPackets + dropped, probe.frames);
-  EXPECT_GE(probe.videoSlots + dropped, probe.frames) << "it plays to its end";
-  EXPECT_EQ(int(probe.pictures.size()), probe.videoPackets);
-  EXPECT_EQ(probe.pictureErrors, 0);
-  EXPECT_EQ(probe.decodedSamples, probe.audioSamples);
-  EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 0.04);
+    ASSERT_EQ(errors.size(), 1u) << errorText;
+    EXPECT_EQ(errors[0], caperror::kWriteError);
+    EXPECT_NE(errorText.find("No space left on device"), std::string::npos) << errorText;
+    EXPECT_LE(std::filesystem::file_size(file()), c.disk);
+    AviProbe probe = ProbeAvi(file(), true);
+    ASSERT_TRUE(probe.opened);
+    EXPECT_GT(probe.frames, 5);
+    EXPECT_EQ(probe.frames, int(sequence.status().dwCurrentVideoFrame));
+    const int dropped = int(sequence.status().dwCurrentVideoFramesDropped);
+    EXPECT_EQ(probe.videoPackets + dropped, probe.frames);
+    EXPECT_GE(probe.videoSlots + dropped, probe.frames) << "it plays to its end";
+    EXPECT_EQ(int(probe.pictures.size()), probe.videoPackets);
+    EXPECT_EQ(probe.pictureErrors, 0);
+    EXPECT_EQ(probe.decodedSamples, probe.audioSamples);
+    EXPECT_EQ(probe.audioSamples, sequence.status().dwCurrentWaveSamples);
+    EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 1.0 / c.sound.samplesPerSec);
+  }
 }
 
 TEST_F(CaptureSequenceTest, SplitFilesStayWithinTheirSizeEachWithTheSoundOfItsFrames) {
