@@ -43,6 +43,13 @@ void saveOpenSchedule() {
   if (Form2 && Form2->isVisible()) Form2->SpeedButton1Click();
 }
 
+// Likewise the capture window stores its options (abort keys, file numbering) and the two sound
+// formats when it closes: an end while it is open closes it first. The TV window's driver is
+// still connected, so the capture's sound format can be read from it.
+void closeOpenCaptureWindow() {
+  if (Form3 && Form3->isVisible()) Form3->FormClose();
+}
+
 // The files the shut-down could not write, each with the reason; they keep what they held.
 void tellUnsavedFiles(const std::vector<platform::ProfileWriteFailures::Failure>& failures) {
   if (failures.empty()) return;
@@ -85,6 +92,7 @@ void TForm1::BYE() {
   // edits of an open scheduler. A file that cannot be written is told once the desktop is back.
   platform::ProfileWriteFailures unsaved;
   saveOpenSchedule();
+  closeOpenCaptureWindow();
   storeWindowState(*this);
   Settings.TaskBarButton = CheckBox9->isChecked();
   SaveSettings();
