@@ -26,6 +26,7 @@
 #include "recording/Capt.h"
 #include "viewer/ProcessExit.h"
 #include "viewer/Schu.h"
+#include "viewer/Screenshot.h"
 #include "viewer/Startup.h"
 #include "viewer/TvScreen.h"
 #include "viewer/TvWindowSetup.h"
@@ -50,9 +51,11 @@ void closeOpenCaptureWindow() {
   if (Form3 && Form3->isVisible()) Form3->FormClose();
 }
 
-// The files the shut-down could not write, each with the reason; they keep what they held.
+// The files the shut-down could not write, each with the reason; they keep what they held. A
+// run without anyone to answer the box has said so on standard error (the profile functions
+// name each file there), and ends with a failure status instead.
 void tellUnsavedFiles(const std::vector<platform::ProfileWriteFailures::Failure>& failures) {
-  if (failures.empty()) return;
+  if (failures.empty() || UnattendedRun) return;
   std::string text = "These files could not be saved; they keep what they held before:\n";
   for (const auto& f : failures) text += "\n" + f.file + ": " + std::strerror(f.error);
   platform::ShowMessageBox(text, kNotSavedCaption, platform::kMbOk | platform::kMbIconStop);
@@ -125,7 +128,8 @@ void TForm1::BYE() {
   // The running lock is let go here, not by the destructors run at exit, whose order against
   // the platform's own objects is not ours to choose.
   RunningMutex.reset();
-  viewer::ExitProcess(0);
+  const bool failed = !unsaved.list().empty() || ScreenshotFailed;
+  viewer::ExitProcess(UnattendedRun && failed ? kUnattendedFailureExitCode : 0);
 }
 
 // The system's power-off; whether it was accepted is not looked at.

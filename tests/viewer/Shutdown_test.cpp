@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include "ProgramFixture.h"
@@ -28,6 +29,7 @@
 #include "sim/SimSystemLog.h"
 #include "support/RenameCounter.h"
 #include "viewer/Schu.h"
+#include "viewer/Screenshot.h"
 #include "viewer/Startup.h"
 #include "viewer/TvScreen.h"
 #include "viewer/ViewerGlobals.h"
@@ -296,6 +298,21 @@ TEST_F(ShutdownTest, AFileThatCannotBeSavedIsToldAndKeepsItsContents) {
       << box.text;
   EXPECT_EQ(box.text.find("channels.ini"), std::string::npos) << box.text;
   EXPECT_EQ(box.caption, "Error");
+}
+
+// The screenshot switch's run has nobody to answer a box: what could not be saved is on standard
+// error only, and the run ends with a failure status, instead of waiting for ever.
+TEST_F(ShutdownTest, WithoutAUserAFileThatCannotBeSavedEndsTheRunWithAFailureStatus) {
+  writeChannels({kOneStation, kFiveStation});
+  ASSERT_EQ(start(), 0);
+  std::filesystem::remove(folder_.file("settings.ini"));
+  ASSERT_TRUE(std::filesystem::create_directory(folder_.file("settings.ini")));
+  CurChannel = 1;
+  UnattendedRun = true;
+  boxes_->clear();
+  EXPECT_EQ(bye(), kUnattendedFailureExitCode);
+  EXPECT_TRUE(boxes_->shown().empty());
+  EXPECT_EQ(stored("channels.ini", "Common", "CurrentChannel"), "2") << "the rest is saved";
 }
 
 }  // namespace
