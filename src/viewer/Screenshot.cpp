@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "viewer/TvScreen.h"
 #include "viewer/Vyxu.h"
@@ -24,10 +26,12 @@ int delayMs() {
 
 void takeAndQuit(const QString& path) {
   const QImage image = ComposeScreenshot();
-  if (image.save(path, "PNG"))
+  if (image.save(path, "PNG")) {
     std::printf("screenshot: %s\n", path.toLocal8Bit().constData());
-  else
+  } else {
     std::fprintf(stderr, "screenshot: cannot write %s\n", path.toLocal8Bit().constData());
+    ScreenshotFailed = true;
+  }
   std::fflush(stdout);
   if (Form1) Form1->BYE();
 }
@@ -64,9 +68,18 @@ void InstallFirstFrameNoticeFromEnvironment() {
   }
 }
 
+void FixScreenshotPathFromEnvironment() {
+  const char* path = std::getenv("VYX_SCREENSHOT");
+  if (!path || !*path) return;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (!error) setenv("VYX_SCREENSHOT", absolute.c_str(), 1);
+}
+
 void ScheduleScreenshotFromEnvironment() {
   const char* path = std::getenv("VYX_SCREENSHOT");
   if (!path || !*path) return;
+  UnattendedRun = true;
   const QString file = QString::fromLocal8Bit(path);
   QTimer::singleShot(delayMs(), qApp, [file] { takeAndQuit(file); });
 }

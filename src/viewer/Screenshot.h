@@ -1,7 +1,9 @@
 // Switches for demonstrations and measurements, read from the environment at start:
 //   VYX_SCREENSHOT=FILE        after VYX_SCREENSHOT_DELAY ms (default 3000) the visible windows
 //                              are drawn into FILE (PNG) and the program ends by its orderly
-//                              shut-down;
+//                              shut-down; a relative FILE is taken from the folder the program
+//                              was started in. Nobody is there to answer a box in such a run: a
+//                              failure goes to standard error and the exit status is 1;
 //   VYX_FIRST_FRAME_NOTICE=1   the line "first frame painted" goes to standard output when the
 //                              TV window has painted its first picture.
 #pragma once
@@ -11,8 +13,18 @@
 // The program's visible windows as they lie on the desktop, the TV window below the panel.
 QImage ComposeScreenshot();
 
-// Before the start: the first-frame notice, when the environment asks for it.
+// Before the start: the first-frame notice, when the environment asks for it; a relative
+// screenshot file made absolute while the current folder is still the one the program was
+// started in (the start moves it to the program folder).
 void InstallFirstFrameNoticeFromEnvironment();
+void FixScreenshotPathFromEnvironment();
 // Once every window exists: the screenshot, when the environment asks for one (its handler
 // reaches every window).
 void ScheduleScreenshotFromEnvironment();
+
+// Set for the screenshot switch's run: nobody answers a box, so the shut-down reports what it
+// could not save on standard error only and ends with exit status kUnattendedFailureExitCode when
+// anything failed (a file not saved, or the screenshot not written: ScreenshotFailed).
+extern bool& UnattendedRun;
+extern bool& ScreenshotFailed;
+constexpr int kUnattendedFailureExitCode = 1;

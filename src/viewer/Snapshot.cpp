@@ -74,7 +74,22 @@ void convertToJpeg(const fs::path& bmp, const fs::path& jpg, const JpegOptions& 
   ShowSnapshotPreview(jpg);
 }
 
+// A name is taken when a picture of either type has it: a JPEG snapshot writes its BMP under the
+// same name before it converts it.
+bool nameTaken(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  return fs::exists(folder / (name + ".bmp"), error) || fs::exists(folder / (name + ".jpg"), error);
+}
+
 }  // namespace
+
+std::string FreeSnapshotName(const fs::path& folder, const std::string& name) {
+  if (!nameTaken(folder, name)) return name;
+  for (int n = 2;; ++n) {
+    const std::string numbered = name + " (" + std::to_string(n) + ")";
+    if (!nameTaken(folder, numbered)) return numbered;
+  }
+}
 
 // The capture window's Image page decides; without the window, the stored settings.
 SnapshotOptions CurrentSnapshotOptions() {
@@ -121,8 +136,11 @@ void GrabFrame() {
   gui::ScopedFlag previewMode(TvPreviewMode);
   const SnapshotOptions options = CurrentSnapshotOptions();
   const fs::path folder = ImagesFolder();
-  const std::string name =
-      Settings.ImgToSingleFile ? SnapshotName(platform::LocalTimeNow()) : std::string("frame");
+  // A date-and-time name is the snapshot's own: one taken in the same second gets the next free
+  // name. The fixed names are overwritten each time.
+  const std::string name = Settings.ImgToSingleFile
+                               ? FreeSnapshotName(folder, SnapshotName(platform::LocalTimeNow()))
+                               : std::string("frame");
   const fs::path bmp = folder / (name + ".bmp");
   // A frame that could not be saved ends the snapshot: an older file of that name is no
   // picture of now.

@@ -23,6 +23,10 @@ SnapshotOptions CurrentSnapshotOptions();
 // text in English without its line end, with '-' for ':' ("Tue Dec  8 22-11-05 2026").
 std::string SnapshotName(const std::tm& t);
 
+// `name` when no picture in `folder` has it (as BMP or JPEG), else the first free of
+// "name (2)", "name (3)"...: snapshots taken within one second keep each picture.
+std::string FreeSnapshotName(const std::filesystem::path& folder, const std::string& name);
+
 // The Images folder of the program folder: one that exists in any letter case, else "Images",
 // made when missing.
 std::filesystem::path ImagesFolder();

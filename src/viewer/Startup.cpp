@@ -214,6 +214,7 @@ int VyxMain(int argc, char** argv) {
   std::atexit(FreeMixerObjects);
   try {
     InstallFirstFrameNoticeFromEnvironment();
+    FixScreenshotPathFromEnvironment();
     if (int code = StartProgramPictureFirst()) return code;
     // A kill, Ctrl+C or the end of the desktop session quits in order, as the quit image does.
     platform::InstallTerminationSignals([] {

@@ -11,6 +11,7 @@
 #include "viewer/OsdWindow.h"
 #include "viewer/Remote.h"
 #include "viewer/Schu.h"
+#include "viewer/Screenshot.h"
 #include "viewer/Startup.h"
 #include "viewer/TvScreen.h"
 #include "viewer/VyxuCmdLine.h"
@@ -82,6 +83,9 @@ int& TvBandY = state.TvBandY;
 TvRect& TvNewRect = state.TvNewRect;
 
 QImage& SnapshotPreview = state.SnapshotPreview;
+
+bool& UnattendedRun = state.UnattendedRun;
+bool& ScreenshotFailed = state.ScreenshotFailed;
 
 bool& RolledUp = state.RolledUp;
 int32_t& ChannelBeforeInput = state.ChannelBeforeInput;

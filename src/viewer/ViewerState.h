@@ -100,6 +100,10 @@ struct ViewerState {
   // Snapshots (Snapshot.h)
   QImage SnapshotPreview;
 
+  // The screenshot switch's run, which has nobody to answer a box (Screenshot.h)
+  bool UnattendedRun = false;
+  bool ScreenshotFailed = false;
+
   // The panel (ViewerGlobals.h)
   bool RolledUp = true;
   int32_t ChannelBeforeInput = 0;

@@ -334,6 +334,8 @@ private:
   void setStandard(uint8_t system);
   void hoverChannelButton(const ChannelButton& over, const ChannelButton& other);
   void endManualEntry();
+  // A manual frequency entry is under way (Edit3 in the spin edit's place).
+  bool manualEntry_ = false;
   void toggleOption(QCheckBox* box, gui::TImage* glyph);
   void startExternalProgram();
   void externalSettleTick();

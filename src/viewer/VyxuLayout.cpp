@@ -175,6 +175,8 @@ void TForm1::createFrequencyControls() {
   Edit3->setObjectName("Edit3");
   Edit3->SetColor(panel::kLcd);
   Edit3->SetFont(field);
+  // Out of view it takes no focus: a manual entry gives it the focus while it lasts.
+  Edit3->setFocusPolicy(Qt::NoFocus);
   Edit3->setGeometry(panel::kWidth + 100, panel::kHeight + 100,
                      panel::kFrequencyField.width(), panel::kFrequencyField.height());
 

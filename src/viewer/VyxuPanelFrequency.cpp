@@ -1,6 +1,7 @@
 // The panel's frequency: the spin edit that tunes, the -0.01/+0.01 buttons and the manual entry
 // through Edit3.
 #include <QApplication>
+#include <QScrollBar>
 
 #include <cctype>
 #include <cstdio>
@@ -85,7 +86,11 @@ void TForm1::RxSpinEdit1Change() {
   Label10->SetCaption(frequencyText(value));
 }
 
+// Edit3 takes the keys only while an entry is under way: outside one it never has the focus, so
+// the digits typed as channel keys do not collect in it and an Enter does not tune them.
 void TForm1::RxSpinEdit1DblClick() {
+  manualEntry_ = true;
+  Edit3->setFocusPolicy(Qt::StrongFocus);
   RxSpinEdit1->hide();
   Edit3->SetText(RxSpinEdit1->Text());
   Edit3->move(RxSpinEdit1->pos());
@@ -96,13 +101,19 @@ void TForm1::RxSpinEdit1DblClick() {
   UpDown1->setEnabled(false);
 }
 
-void TForm1::Edit3DblClick() { endManualEntry(); }
+void TForm1::Edit3DblClick() {
+  if (manualEntry_) endManualEntry();
+}
 
 void TForm1::Edit3KeyDown(uint16_t& key, gui::TShiftState) {
-  if (key == gui::VK_RETURN) endManualEntry();
+  if (key == gui::VK_RETURN && manualEntry_) endManualEntry();
 }
 
 void TForm1::endManualEntry() {
+  manualEntry_ = false;
+  // The focus goes to the focus sink, where the keys are hot keys only.
+  if (Edit3->hasFocus()) ScrollBarX->setFocus();
+  Edit3->setFocusPolicy(Qt::NoFocus);
   Edit3->move(width() + 100, height() + 100);
   InstallKeyboardHook();
   std::string text = Edit3->Text();

@@ -26,6 +26,7 @@
 #include "recording/Capt.h"
 #include "viewer/ProcessExit.h"
 #include "viewer/Schu.h"
+#include "viewer/Screenshot.h"
 #include "viewer/Startup.h"
 #include "viewer/TvScreen.h"
 #include "viewer/TvWindowSetup.h"
@@ -43,9 +44,18 @@ void saveOpenSchedule() {
   if (Form2 && Form2->isVisible()) Form2->SpeedButton1Click();
 }
 
-// The files the shut-down could not write, each with the reason; they keep what they held.
+// Likewise the capture window stores its options (abort keys, file numbering) and the two sound
+// formats when it closes: an end while it is open closes it first. The TV window's driver is
+// still connected, so the capture's sound format can be read from it.
+void closeOpenCaptureWindow() {
+  if (Form3 && Form3->isVisible()) Form3->FormClose();
+}
+
+// The files the shut-down could not write, each with the reason; they keep what they held. A
+// run without anyone to answer the box has said so on standard error (the profile functions
+// name each file there), and ends with a failure status instead.
 void tellUnsavedFiles(const std::vector<platform::ProfileWriteFailures::Failure>& failures) {
-  if (failures.empty()) return;
+  if (failures.empty() || UnattendedRun) return;
   std::string text = "These files could not be saved; they keep what they held before:\n";
   for (const auto& f : failures) text += "\n" + f.file + ": " + std::strerror(f.error);
   platform::ShowMessageBox(text, kNotSavedCaption, platform::kMbOk | platform::kMbIconStop);
@@ -85,6 +95,7 @@ void TForm1::BYE() {
   // edits of an open scheduler. A file that cannot be written is told once the desktop is back.
   platform::ProfileWriteFailures unsaved;
   saveOpenSchedule();
+  closeOpenCaptureWindow();
   storeWindowState(*this);
   Settings.TaskBarButton = CheckBox9->isChecked();
   SaveSettings();
@@ -117,7 +128,8 @@ void TForm1::BYE() {
   // The running lock is let go here, not by the destructors run at exit, whose order against
   // the platform's own objects is not ours to choose.
   RunningMutex.reset();
-  viewer::ExitProcess(0);
+  const bool failed = !unsaved.list().empty() || ScreenshotFailed;
+  viewer::ExitProcess(UnattendedRun && failed ? kUnattendedFailureExitCode : 0);
 }
 
 // The system's power-off; whether it was accepted is not looked at.

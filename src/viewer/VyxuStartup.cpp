@@ -233,5 +233,8 @@ void TForm1::finishPanelState() {
   for (auto [glyph, box] : glyphs)
     glyph->Picture().Assign((box->isChecked() ? ImageC : ImageN)->Picture());
   ScrollBarX->move(1600, 1200);
+  // The panel starts with the focus on its sink, as a slider key leaves it: the keys are hot keys
+  // only, and no control takes them as well (an arrow would step a slider twice).
+  ScrollBarX->setFocus();
   CheckChannelMenuItem(CurChannel);
 }

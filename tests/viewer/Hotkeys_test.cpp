@@ -14,9 +14,13 @@
 
 #include "PanelFixture.h"
 #include "controls/Rxslider.h"
+#include "controls/Rxspin.h"
 #include "core/CBT848.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "platform/profile/Profile.h"
+#include "sim/Bt848Card.h"
+#include "support/qt/EventWait.h"
 #include "gui/Timer.h"
 #include "recording/Capt.h"
 #include "viewer/KeyboardHook.h"
@@ -228,6 +232,50 @@ TEST_F(HotkeysTest, TypingInATextFieldSwitchesNoChannel) {
   Form1->Edit3DblClick();
   tap(Qt::Key_5);
   EXPECT_EQ(CurChannel, 4);
+}
+
+// Enter at start-up, and Enter after digits typed as channel keys, with the panel focused as the
+// user left it: no frequency changes, on the card, on the panel or in the channels stored at
+// the end. Only a manual entry, started by a double click on the frequency, takes what is typed.
+TEST_F(HotkeysTest, EnterAndDigitsOutsideAManualEntryTuneNothing) {
+  startWithChannels(6);
+  Form1->activateWindow();
+  ASSERT_TRUE(test_support::RunUntil([] { return Form1->isActiveWindow(); }));
+  processEvents();
+  // A key as typed: with its text, which a focused text field would take in.
+  auto type = [](int key, const char* text) {
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent e(t, key, Qt::NoModifier, QString::fromLatin1(text));
+      QApplication::sendEvent(Form1->windowHandle(), &e);
+    }
+  };
+  auto frequencyKept = [](const char* when) {
+    EXPECT_EQ(Form1->Label10->Caption(), "49.75") << when;
+    EXPECT_DOUBLE_EQ(Form1->RxSpinEdit1->Value(), 49.75) << when;
+    for (int row = 0; row < 6; ++row) EXPECT_FLOAT_EQ(ChannelTable[row].Freq, 49.75f) << when;
+    ASSERT_NE(sim::Card().tunedStation(), nullptr) << when;
+    EXPECT_EQ(sim::Card().tunedStation()->name, "Sim One") << when;
+  };
+
+  type(Qt::Key_Return, "\r");
+  frequencyKept("Enter at start-up");
+  type(Qt::Key_7, "7");
+  type(Qt::Key_5, "5");
+  type(Qt::Key_Return, "\r");
+  EXPECT_EQ(CurChannel, 4) << "5 selected channel 5 (7 is no channel)";
+  frequencyKept("7, 5, Enter");
+  type(Qt::Key_3, "3");
+  type(Qt::Key_Return, "\r");
+  EXPECT_EQ(CurChannel, 2);
+  frequencyKept("3, Enter");
+
+  ASSERT_EQ(bye(), 0);
+  platform::DropProfileCache();
+  for (int n = 1; n <= 6; ++n)
+    EXPECT_EQ(platform::GetProfileString(folder_.file("channels.ini"), "TVCnl" + std::to_string(n),
+                                         "Freq", ""),
+              "49.75")
+        << "channel " << n;
 }
 
 TEST_F(HotkeysTest, InstallingTwiceLeavesOneHook) {

@@ -9,13 +9,19 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "ProgramFixture.h"
 #include "core/CMyMixer.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "core/SystemUtils.h"
 #include "platform/mixer/Mixer.h"
 #include "platform/profile/Profile.h"
+#include "recording/Capt.h"
+#include "recording/WavFormatDialog.h"
+#include "recording/WaveFormat.h"
 #include "sim/Bt848Card.h"
 #include "sim/SimDesktop.h"
 #include "sim/SimMixer.h"
@@ -23,6 +29,7 @@
 #include "sim/SimSystemLog.h"
 #include "support/RenameCounter.h"
 #include "viewer/Schu.h"
+#include "viewer/Screenshot.h"
 #include "viewer/Startup.h"
 #include "viewer/TvScreen.h"
 #include "viewer/ViewerGlobals.h"
@@ -210,6 +217,65 @@ TEST_F(ShutdownTest, AnOpenSchedulersEditsAreSaved) {
   EXPECT_EQ(stored("schedule.ini", "Scheduler3", "EveryDay"), "1");
 }
 
+// The capture window stores its options and the sound formats when it closes. Every orderly end
+// while it is open stores them the same way: the next start finds what the user chose.
+TEST_F(ShutdownTest, EveryEndWithTheCaptureWindowOpenStoresWhatClosingItStores) {
+  struct End {
+    const char* what;
+    std::function<void()> run;
+  };
+  const End ends[] = {
+      {"the quit image", [] { Form1->Image13Click(); }},
+      {"the tray's Exit", [] { Form1->Quit2Click(); }},
+      {"the scheduler's exit alarm", [] { Form2->RxClock1Alarm(); }},
+      {"the window manager's close of the panel",
+       [] {
+         QCloseEvent close;
+         QCoreApplication::sendEvent(Form1, &close);
+       }},
+  };
+  std::vector<uint8_t> muLaw;
+  for (const std::vector<uint8_t>& block : CompressedWaveFormats())
+    if (ReadWaveFormat(block).formatTag == kWaveFormatMuLaw) muLaw = block;
+  ASSERT_FALSE(muLaw.empty());
+
+  for (const End& end : ends) {
+    writeChannels({kOneStation, kFiveStation});
+    ASSERT_EQ(start(), 0);
+    Form1->SpeedButton3Click();
+    Form3->Timer2Timer();  // the show-time set-up
+    ASSERT_TRUE(Form3->isVisible());
+    // u-Law in the Audio tab's format dialog, "Number file names" on both tabs, the right mouse
+    // button as abort key.
+    SetWavFormatChooser([&](QWidget*, std::vector<uint8_t>& block) {
+      block = muLaw;
+      block.resize(MaxWavFormatSize, 0);
+      return WavFormatChoiceResult::Ok;
+    });
+    Form3->Button10Click();
+    SetWavFormatChooser({});
+    Form3->CheckBox13->setChecked(true);
+    Form3->CheckBox14->setChecked(true);
+    Form3->CheckBox8->setChecked(true);
+
+    int code = -1;
+    try {
+      end.run();
+    } catch (const viewer::ProcessExited& e) {
+      code = e.exitCode;
+    }
+    EXPECT_EQ(code, 0) << end.what;
+    EXPECT_EQ(stored("settings.ini", "Common", "FileIncrementVideo"), "1") << end.what;
+    EXPECT_EQ(stored("settings.ini", "Common", "FileIncrementAudio"), "1") << end.what;
+    EXPECT_EQ(stored("settings.ini", "Common", "AbortRightMouse"), "1") << end.what;
+    std::vector<uint8_t> format(MaxWavFormatSize);
+    format.resize(ReadAppRegValue("TheVyx", "Audio Format A", format.data(), MaxWavFormatSize));
+    EXPECT_EQ(ReadWaveFormat(format).formatTag, kWaveFormatMuLaw) << end.what;
+    TearDown();
+    SetUp();
+  }
+}
+
 // A file the shut-down cannot write keeps what it held; the user is told which and why, and the
 // files that could be written are.
 TEST_F(ShutdownTest, AFileThatCannotBeSavedIsToldAndKeepsItsContents) {
@@ -232,6 +298,21 @@ TEST_F(ShutdownTest, AFileThatCannotBeSavedIsToldAndKeepsItsContents) {
       << box.text;
   EXPECT_EQ(box.text.find("channels.ini"), std::string::npos) << box.text;
   EXPECT_EQ(box.caption, "Error");
+}
+
+// The screenshot switch's run has nobody to answer a box: what could not be saved is on standard
+// error only, and the run ends with a failure status, instead of waiting for ever.
+TEST_F(ShutdownTest, WithoutAUserAFileThatCannotBeSavedEndsTheRunWithAFailureStatus) {
+  writeChannels({kOneStation, kFiveStation});
+  ASSERT_EQ(start(), 0);
+  std::filesystem::remove(folder_.file("settings.ini"));
+  ASSERT_TRUE(std::filesystem::create_directory(folder_.file("settings.ini")));
+  CurChannel = 1;
+  UnattendedRun = true;
+  boxes_->clear();
+  EXPECT_EQ(bye(), kUnattendedFailureExitCode);
+  EXPECT_TRUE(boxes_->shown().empty());
+  EXPECT_EQ(stored("channels.ini", "Common", "CurrentChannel"), "2") << "the rest is saved";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Snapshots in the running program: what the capture driver is asked, the names and folder of
 // the files, the BMP and JPEG contents (read back by Qt's own image readers, not ours), and the
 // snapshots that fail.
+#include <QApplication>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>  // before the JPEG library's headers, which use FILE
@@ -148,9 +151,41 @@ TEST_F(SnapshotTest, DateAndTimeNameInEnglishWhateverTheLocale) {
   std::setlocale(LC_TIME, "de_DE.UTF-8");  // where it exists: days and months in German
   setClockToTheEighthOfDecember();
   GrabFrame();
-  GrabFrame();  // within the same second: the same name again
   std::setlocale(LC_TIME, saved.c_str());
   EXPECT_EQ(filesIn(images()), std::vector<std::string>{"Tue Dec  8 22-11-05 2026.jpg"});
+}
+
+// The Space key pressed several times within one second, with the panel focused: each press
+// keeps its picture. A name taken by a picture of either type is taken: a JPEG snapshot's BMP
+// on its way does not replace a BMP snapshot of the same name.
+TEST_F(SnapshotTest, SnapshotsWithinOneSecondEachGetTheNextFreeName) {
+  startWith("JPG", true);
+  setClockToTheEighthOfDecember();
+  ASSERT_NE(Form1->windowHandle(), nullptr);
+  auto space = [] {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, " ");
+      QApplication::sendEvent(Form1->windowHandle(), &key);
+    }
+  };
+  space();
+  space();
+  space();
+  Settings.ImageType = 0;
+  showImageSettings();
+  space();
+  Settings.ImageType = 1;
+  showImageSettings();
+  space();
+
+  const std::string name = "Tue Dec  8 22-11-05 2026";
+  const std::vector<std::string> expected = {name + " (2).jpg", name + " (3).jpg",
+                                             name + " (4).bmp", name + " (5).jpg", name + ".jpg"};
+  EXPECT_EQ(filesIn(images()), expected);
+  for (const std::string& file : expected)
+    EXPECT_EQ(QImageReader(QString::fromStdString((images() / file).string())).size(),
+              QSize(768, 576))
+        << file;
 }
 
 TEST_F(SnapshotTest, FixedNamesAreOverwritten) {

@@ -20,7 +20,8 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
 // Where the orderly shut-down stands: nothing asked; asked through the pipe, not yet taken up
-// by the GUI thread; taken up (it runs, or waits for a capture to finish).
+// by the GUI thread; taken up (it runs, or waits for a capture to finish). A signal in either of
+// the last two ends the program at once.
 enum State : int { kIdle, kRequested, kStarted };
 
 std::atomic<int> state{kIdle};
@@ -42,9 +43,10 @@ QPointer<QSocketNotifier>& notifier() {
   return watcher;
 }
 
-// The first signal asks the GUI thread; another one while the shut-down runs changes nothing;
-// one while the GUI thread has not answered the first (or with nobody to ask) ends the program
-// now, after the emergency action.
+// The first signal asks the GUI thread. Any later one (or one with nobody to ask) ends the
+// program now, after the emergency action: whether the GUI thread has not taken up the first or
+// its shut-down does not get to the end (it waits at a box nobody answers, or it hangs), the
+// sender means it.
 void onSignal(int sig) {
   const int savedErrno = errno;
   if (orderly.load()) {
@@ -52,10 +54,6 @@ void onSignal(int sig) {
     if (state.compare_exchange_strong(expected, kRequested)) {
       const char byte = 1;
       [[maybe_unused]] ssize_t written = write(wakeUp[1], &byte, 1);
-      errno = savedErrno;
-      return;
-    }
-    if (expected == kStarted) {
       errno = savedErrno;
       return;
     }

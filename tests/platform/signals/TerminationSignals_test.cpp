@@ -35,7 +35,7 @@ std::string howItEnded(int status) {
 enum class Then {
   RunLoop,          // one signal, then the event loop: the shut-down exits with 7
   NoLoop,           // two signals without an event loop in between: the second ends it
-  SignalWhileShut,  // a second signal while the shut-down runs changes nothing
+  SignalWhileShut,  // a second signal while the shut-down runs (it may wait at a box) ends it
   Ignored,          // SIGHUP ignored before: it stays ignored
 };
 
@@ -75,12 +75,13 @@ struct Case {
   std::string witnessed;
 };
 
-TEST(TerminationSignals, TheFirstSignalShutsDownInOrderAndASecondUnansweredOneEndsAtOnce) {
+TEST(TerminationSignals, TheFirstSignalShutsDownInOrderAndASecondOneEndsAtOnce) {
   const Case cases[] = {
       {"the shut-down runs on the GUI thread", Then::RunLoop, "exit 7", ""},
       {"a second signal before the GUI thread answers", Then::NoLoop,
        "signal " + std::to_string(SIGINT), "E"},
-      {"a second signal during the shut-down", Then::SignalWhileShut, "exit 7", ""},
+      {"a second signal during the shut-down", Then::SignalWhileShut,
+       "signal " + std::to_string(SIGTERM), "E"},
       {"an ignored signal", Then::Ignored, "exit 5", ""},
   };
   for (const Case& c : cases) {
