@@ -56,6 +56,8 @@ struct Case {
   QSize panel;
   bool ownPictures;  // every picture of the panel comes from the skin
 };
+// A case is reported by its skin: printed byte by byte, its padding would be read unset.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.skin; }
 
 class ShippedSkinStart : public ShippedSkinTest, public ::testing::WithParamInterface<Case> {};
 
