@@ -4,24 +4,29 @@
 # whose verdict depends on the machine's load shows itself. Prints each run's verdict and time;
 # exits non-zero when any run failed. Each run's ctest output is kept in build-asan/stress/.
 #
-#   bash scripts/stress-test.sh [--runs N] [--cores N] [--jobs N]
+#   bash scripts/stress-test.sh [--runs N] [--cores N] [--jobs N] [--machine-fonts]
 #
-#   --runs N   runs of the suite (default 1)
-#   --cores N  the suite and the hogs share processors 0..N-1 (taskset), one hog on each;
-#              default: every processor of this machine
-#   --jobs N   tests run in parallel (ctest -j; default: the cores, at most 4)
+#   --runs N         runs of the suite (default 1)
+#   --cores N        the suite and the hogs share processors 0..N-1 (taskset), one hog on each;
+#                    default: every processor of this machine
+#   --jobs N         tests run in parallel (ctest -j; default: the cores, at most 4)
+#   --machine-fonts  the tests draw in every font this machine has, as the program does, in
+#                    place of the few faces tests/fonts/fonts.conf pins them to: a test that then
+#                    fails shows a font dependence before a user meets it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=1
 cores=$(nproc)
 jobs=
-usage() { sed -n '2,13s/^# \{0,1\}//p' "$0"; exit "${1:-0}"; }
+fonts=pinned
+usage() { sed -n '2,16s/^# \{0,1\}//p' "$0"; exit "${1:-0}"; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=${2:?}; shift 2 ;;
     --cores) cores=${2:?}; shift 2 ;;
     --jobs) jobs=${2:?}; shift 2 ;;
+    --machine-fonts) fonts=machine; shift ;;
     -h|--help) usage 0 ;;
     *) echo "unknown option: $1" >&2; usage 2 >&2 ;;
   esac
@@ -59,12 +64,17 @@ for (( cpu = 0; cpu < cores; cpu++ )); do
 done
 
 mkdir -p build-asan/stress
-echo "== $runs run(s) of the suite on processors $cpus (ctest -j $jobs), a hog on each"
+# The test mains pin the fonts unless told to leave the machine's (tests/support/main).
+machine_fonts=0
+[ "$fonts" = machine ] && machine_fonts=1
+echo "== $runs run(s) of the suite on processors $cpus (ctest -j $jobs), a hog on each," \
+  "$fonts fonts"
 failed=0
 for (( run = 1; run <= runs; run++ )); do
   log=build-asan/stress/run-$run.log
   start=$(date +%s)
-  if (cd build-asan && QT_QPA_PLATFORM=offscreen VYX_SIM=1 \
+  if (cd build-asan && export VYX_TEST_MACHINE_FONTS=$machine_fonts && \
+        QT_QPA_PLATFORM=offscreen VYX_SIM=1 \
         taskset -c "$cpus" ctest --timeout 300 -j "$jobs" --output-on-failure) >"$log" 2>&1; then
     verdict=passed
   else

@@ -284,12 +284,12 @@ int TRxSpinEdit::GetMinHeight() const {
   return QFontMetrics(font()).height() + 4 * kBorderHeight + 1;
 }
 
+// Never lower than its text. The button follows the grown field here too: a field that is not
+// shown yet gets no second resize event for the height it grows to, and its button would stay
+// where an earlier size put it, outside the field.
 void TRxSpinEdit::resizeEvent(QResizeEvent* event) {
   TCustomEdit::resizeEvent(event);
-  if (height() < GetMinHeight()) {
-    resize(width(), GetMinHeight());
-    return;
-  }
+  if (height() < GetMinHeight()) resize(width(), GetMinHeight());
   resizeButton();
   setEditRect();
 }

@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "controls/ControlsState.h"
 
@@ -31,6 +33,30 @@ private:
   const QImage& image_;
 };
 
+// Whether a grab of the screen reads what it shows everywhere. The offscreen and minimal
+// platforms have no screen to read: they compose a grab from the pictures of the program's own
+// windows and leave the rest of it unwritten.
+bool grabReadsTheWholeScreen() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// The parts of `grab` that the program's shown windows cover, on black: what such a platform
+// wrote, and nothing it left undefined.
+QImage windowsOnBlack(const QImage& grab, const QScreen& screen) {
+  QRegion covered;
+  for (const QWindow* window : QGuiApplication::topLevelWindows())
+    if (window->isExposed() && window->screen() == &screen) covered += window->geometry();
+  covered.translate(-screen.geometry().topLeft());
+  covered &= grab.rect();
+  QImage image(grab.size(), QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& part : covered) painter.drawImage(part.topLeft(), grab, part);
+  return image;
+}
+
 // What the primary screen shows now; black where the platform lets no program read it.
 QImage grabScreen() {
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -40,6 +66,8 @@ QImage grabScreen() {
   if (image.size() != size) {
     image = QImage(size, QImage::Format_RGB32);
     image.fill(Qt::black);
+  } else if (!grabReadsTheWholeScreen()) {
+    image = windowsOnBlack(image, *screen);
   }
   return image;
 }

@@ -84,6 +84,7 @@ public:
 private:
   void keep(TForm1& panel);
   void keepTexts(TForm1& panel);
+  void restoreField(rxspin::TRxSpinEdit& field) const;
 
   int width_ = 0;
   QPalette palette_;
@@ -103,6 +104,7 @@ private:
   bool fieldCtl3D_ = false;
   gui::TBorderStyle fieldBorder_ = gui::bsNone;
   gui::TFont fieldFont_;
+  QRect fieldPlace_;
 };
 
 void BuiltInLook::keep(TForm1& p) {
@@ -146,12 +148,23 @@ void BuiltInLook::keepTexts(TForm1& p) {
   for (rxctrls::TRxLabel* l : {p.RxLabel1, p.RxLabel4, p.RxLabel6})
     shadows_.push_back({l, l->ShadowColor(), l->ShadowPos(), l->ShadowSize()});
   upDownOrientation_ = p.UpDown1->Orientation();
-  places_.emplace_back(p.RxSpinEdit1, p.RxSpinEdit1->geometry());
+  fieldPlace_ = p.RxSpinEdit1->geometry();
   fieldColor_ = p.RxSpinEdit1->Color();
   fieldButtons_ = p.RxSpinEdit1->ButtonKind();
   fieldCtl3D_ = p.RxSpinEdit1->Ctl3D();
   fieldBorder_ = p.RxSpinEdit1->BorderStyle();
   fieldFont_ = p.RxSpinEdit1->Font();
+}
+
+// The field's place comes last: the field is never lower than its font, so a skin's larger
+// font would otherwise keep it taller than it was.
+void BuiltInLook::restoreField(rxspin::TRxSpinEdit& field) const {
+  field.SetButtonKind(fieldButtons_);
+  field.SetCtl3D(fieldCtl3D_);
+  field.SetBorderStyle(fieldBorder_);
+  field.SetColor(fieldColor_);
+  field.SetFont(fieldFont_);
+  field.setGeometry(fieldPlace_);
 }
 
 void BuiltInLook::restore(TForm1& p) const {
@@ -203,11 +216,7 @@ void BuiltInLook::restore(TForm1& p) const {
     k.label->SetShadowSize(k.size);
   }
   p.UpDown1->SetOrientation(upDownOrientation_);
-  p.RxSpinEdit1->SetButtonKind(fieldButtons_);
-  p.RxSpinEdit1->SetCtl3D(fieldCtl3D_);
-  p.RxSpinEdit1->SetBorderStyle(fieldBorder_);
-  p.RxSpinEdit1->SetColor(fieldColor_);
-  p.RxSpinEdit1->SetFont(fieldFont_);
+  restoreField(*p.RxSpinEdit1);
   // Unrolled the whole background shows, rolled up the title bar only (RolledUp is set while
   // the panel is unrolled).
   const gui::TImage* extent = RolledUp ? p.Image2 : p.Image1;

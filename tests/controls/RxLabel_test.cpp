@@ -86,6 +86,8 @@ struct ShadowCase {
   int dx, dy;                 // where the shadow lies
   bool highlightShadow;       // shadow in the button highlight (else red)
 };
+// A case is reported by its name: printed byte by byte, its padding would be read unset.
+void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
 
 class RxLabelShadow : public RxLabelTest, public ::testing::WithParamInterface<ShadowCase> {};
 

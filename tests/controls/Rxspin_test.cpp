@@ -309,3 +309,21 @@ TEST(SpinEdit, TheDiagonalButtonIsSquareInsideTheBorder) {
   low.resize(100, 3);
   EXPECT_EQ(low.height(), low.GetMinHeight());
 }
+
+// A field sized below its text before it is shown grows to the text's height, and its arrows
+// follow it to its right edge, whatever size it had before.
+TEST(SpinEdit, AFieldGrownToItsTextKeepsItsArrowsInside) {
+  for (TSpinButtonKind kind : {bkStandard, bkDiagonal}) {
+    QWidget window;
+    SpinEdit edit(&window);
+    edit.SetButtonKind(kind);
+    edit.SetBorderStyle(bsNone);
+    edit.setGeometry(0, 0, 90, edit.GetMinHeight() - 3);
+    window.show();
+    EXPECT_EQ(edit.height(), edit.GetMinHeight()) << kind;
+    QWidget* arrows =
+        kind == bkStandard ? static_cast<QWidget*>(edit.UpDown()) : edit.ButtonWindow();
+    EXPECT_EQ(arrows->geometry().right(), edit.width() - 1) << kind;
+    EXPECT_EQ(arrows->height(), edit.height()) << kind;
+  }
+}

@@ -2,6 +2,8 @@
 #include "controls/Vclutils.h"
 
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 
 #include "controls/ControlsState.h"
 #include "gui/Exceptions.h"
+#include "support/qt/EventWait.h"
 
 namespace {
 
@@ -48,6 +51,27 @@ TEST_F(VclutilsScreen, InvertedMarksDrawnTwiceRestoreThePicture) {
     EXPECT_TRUE(canvas_->Image() == before) << "the picture is back";
     EXPECT_FALSE(canvas_->Showing()) << "and the overlay gone";
   }
+}
+
+// The offscreen platform composes a grab from the program's windows only: the rest of the
+// picture is black, never memory nobody wrote.
+TEST_F(VclutilsScreen, ThePictureIsTheWindowsOnBlack) {
+  QWidget window(nullptr, Qt::FramelessWindowHint);
+  window.setGeometry(100, 100, 40, 30);
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
+  window.show();
+  ASSERT_TRUE(test_support::RunUntil([&] { return window.windowHandle()->isExposed(); }));
+  QCoreApplication::processEvents();
+  PaintInverseRect({0, 0}, {2, 2});  // drawing starts from a fresh picture of the screen
+  const QImage& picture = canvas_->Image();
+  EXPECT_EQ(picture.pixel(120, 115), qRgb(255, 255, 255)) << "the window";
+  for (const QPoint outside : {QPoint(99, 115), QPoint(140, 115), QPoint(10, 200)})
+    EXPECT_EQ(picture.pixel(outside), qRgb(0, 0, 0)) << outside.x() << "," << outside.y();
+  PaintInverseRect({0, 0}, {2, 2});
+  EXPECT_FALSE(canvas_->Showing());
 }
 
 TEST(VclutilsPalette, CountsItsEntries) {

@@ -10,6 +10,7 @@
 #include "controls/Exgrad.h"
 #include "controls/RxLabel.h"
 #include "controls/Rxslider.h"
+#include "controls/Rxspin.h"
 #include "core/Settings.h"
 #include "gui/CustomLabel.h"
 #include "gui/Image.h"
@@ -55,6 +56,8 @@ struct Case {
   QSize panel;
   bool ownPictures;  // every picture of the panel comes from the skin
 };
+// A case is reported by its skin: printed byte by byte, its padding would be read unset.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.skin; }
 
 class ShippedSkinStart : public ShippedSkinTest, public ::testing::WithParamInterface<Case> {};
 
@@ -106,6 +109,24 @@ TEST_F(ShippedSkinTest, TheDialogSwitchesSkinsAndBackToNoneAtOnce) {
   }
   EXPECT_EQ(Form1->RxSlider2->Orientation(), rxslider::soVertical);
   choose("none");  // a second time changes nothing
+  EXPECT_EQ(Form1->grab().toImage(), builtIn);
+}
+
+// A skin's frequency field in a font taller than the built-in one: "none" gives the field its
+// height, arrows and the whole look back (the field is never lower than its font).
+TEST_F(ShippedSkinTest, NoneAfterATallerFieldFontGivesTheFieldItsPlaceBack) {
+  installShippedSkins();
+  std::filesystem::create_directories(folder_.file("SKINS/Tall"));
+  folder_.write("SKINS/Tall/skin.ini",
+                "[FreqSpin]\nTop=101\nLeft=30\nWidth=91\nHeight=30\nFontName=Monospace\n"
+                "FontSize=24\n");
+  startWithChannels(2);
+  const QRect field = Form1->RxSpinEdit1->geometry();
+  const QImage builtIn = Form1->grab().toImage();
+  choose("Tall");
+  ASSERT_EQ(Form1->RxSpinEdit1->Font().Size(), 24);
+  choose("none");
+  EXPECT_EQ(Form1->RxSpinEdit1->geometry(), field);
   EXPECT_EQ(Form1->grab().toImage(), builtIn);
 }
 

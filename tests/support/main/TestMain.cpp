@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "support/main/LeakCheck.h"
+#include "support/main/PinnedFonts.h"
 
 int main(int argc, char** argv) {
   setenv("VYX_SIM", "1", 0);
+  testing_support::PinTestFonts();
   testing_support::PassLeakSuppressionsToChildren();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
