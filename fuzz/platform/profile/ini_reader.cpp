@@ -208,10 +208,7 @@ void deleteAndCompare(std::string_view bytes, const std::vector<std::string_view
     }
     platform::IniDocument again = platform::IniDocument::parse(doc.serialize());
     check(again.sectionNames() == doc.sectionNames(), "sections differ after a delete");
-    const std::string* mine = doc.find(section, key);
-    const std::string* theirs = again.find(section, key);
-    check((mine == nullptr) == (theirs == nullptr) && (!mine || *mine == *theirs),
-          "keys differ after a delete");
+    check(doc.find(section, key) == again.find(section, key), "keys differ after a delete");
   }
 }
 
