@@ -77,7 +77,7 @@ void apply(IniDocument& doc, const PendingWrite& w) {
   switch (w.kind) {
     case PendingWrite::Kind::kSet: doc.set(w.section, w.key, w.value); break;
     case PendingWrite::Kind::kSetIfUnchanged:
-      if (readValue(doc, w.section, w.key, w.seenDefault) == w.seen)
+      if (!doc.find(w.section, w.key) || readValue(doc, w.section, w.key, w.seenDefault) == w.seen)
         doc.set(w.section, w.key, w.value);
       break;
     case PendingWrite::Kind::kDeleteKey: doc.erase(w.section, w.key); break;

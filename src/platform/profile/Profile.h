@@ -37,10 +37,11 @@ bool WriteProfileString(const std::string& file, const std::string& section,
                         const std::string& key, const std::string& value);
 
 // Sets [section] key = value as WriteProfileString does, unless the file, as it stands when the
-// write is stored (at once, or when the batch ends), no longer reads as `seen` with
-// `defaultValue`: another process or the user changed the key after this process read `seen`
-// there, and that change is kept. A save of values this process did not change writes them this
-// way, so that two copies of the program on one folder keep each other's changes.
+// write is stored (at once, or when the batch ends), holds the key with a value that no longer
+// reads as `seen` (read with `defaultValue`): another process or the user changed the key after
+// this process read `seen` there, and that change is kept. A key the file no longer holds is
+// written. A save of values this process did not change writes them this way, so that two
+// copies of the program on one folder keep each other's changes.
 bool WriteProfileStringIfUnchanged(const std::string& file, const std::string& section,
                                    const std::string& key, const std::string& value,
                                    const std::string& seen, const std::string& defaultValue);
