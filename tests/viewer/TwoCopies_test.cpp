@@ -7,6 +7,8 @@
 #include "ChildProgram.h"
 #include "PanelFixture.h"
 #include "platform/profile/Profile.h"
+#include "viewer/Vyxu.h"
+#include "viewer/VyxuCmdLine.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ struct Copies {
   const char* mine;    // this copy's switch
   const char* theirs;  // the other copy's switch
 };
+
+void PrintTo(const Copies& c, std::ostream* os) { *os << c.mine << " here, " << c.theirs << " there"; }
 
 class TwoCopiesTest : public PanelTest, public testing::WithParamInterface<Copies> {};
 
@@ -41,11 +45,11 @@ TEST_P(TwoCopiesTest, TheCopyThatEndsLastKeepsTheOthersChange) {
             "1");
 }
 
+std::string caseName(const testing::TestParamInfo<Copies>& info) {
+  return info.param.mine[1] == 'c' ? "ThisCopyChangedTheChannel" : "ThisCopyChangedReverse";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TwoCopiesTest,
-                         testing::Values(Copies{"/c5", "/r"}, Copies{"/r", "/c5"}),
-                         [](const testing::TestParamInfo<Copies>& info) {
-                           return std::string(info.param.mine[1] == 'c' ? "ThisCopyChangedTheChannel"
-                                                                        : "ThisCopyChangedReverse");
-                         });
+                         testing::Values(Copies{"/c5", "/r"}, Copies{"/r", "/c5"}), caseName);
 
 }  // namespace

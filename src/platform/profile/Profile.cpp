@@ -194,7 +194,8 @@ bool WriteProfileStringIfUnchanged(const std::string& file, const std::string& s
                                    const std::string& key, const std::string& value,
                                    const std::string& seen, const std::string& defaultValue) {
   if (!IniDocument::storable(section, key)) return false;
-  return change(file, {section, key, value, PendingWrite::Kind::kSetIfUnchanged, seen, defaultValue});
+  return change(file,
+                {section, key, value, PendingWrite::Kind::kSetIfUnchanged, seen, defaultValue});
 }
 
 bool DeleteProfileKey(const std::string& file, const std::string& section,
