@@ -244,6 +244,7 @@ size_t IniDocument::insertionPoint(Section& section) {
     Line tail{line.text.substr(cut), line.end, LineKind::kRun};
     line.text.resize(textEnd);
     line.end = cutEnd;
+    if (tail.text.empty() && tail.end == LineEnd::kNone) return i + 1;  // nothing after the cut
     section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(i + 1),
                          std::move(tail));
     ++section.own;

@@ -32,9 +32,9 @@ public:
   static IniDocument parse(std::string_view bytes);
   std::string serialize() const;
 
-  // The value of [section] key (trimmed, one pair of surrounding quotes stripped), or null. Names
-  // compare without regard to Windows-1251 letter case (NameCase.h); the first of duplicate
-  // sections or keys wins.
+  // The value of [section] key (trimmed, one pair of surrounding quotes stripped), or nothing.
+  // Names compare without regard to Windows-1251 letter case (NameCase.h); the first of
+  // duplicate sections or keys wins.
   std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
 
   // Sets a key: an existing line is rewritten in place; a new key goes after the last non-blank
