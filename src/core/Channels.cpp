@@ -138,4 +138,5 @@ void SaveChannels() {
   listTexts([&](const std::string& section, const char* key, const std::string& text) {
     StoresAsLoaded.write(file, section, key, text);
   });
+  StoresAsLoaded.saved(batch.flush());
 }

@@ -24,15 +24,21 @@ public:
   // Writes [section] key = text: at once when it is not the text as loaded (or the key was not
   // loaded), else unless another process changed the key since the load.
   void write(const std::string& file, const std::string& section, const std::string& key,
-             const std::string& text) const;
+             const std::string& text);
+  // After a save's writes: when the files were stored, what it wrote at once counts as loaded
+  // from now on (a later save of a value set back is this process's change too); when they were
+  // not, it stays a change that the next save writes again.
+  void saved(bool stored);
 
 private:
+  using Name = std::tuple<std::string, std::string, std::string>;  // file, section, key
   struct Seen {
     std::string value, defaultValue;  // what the read returned, and the default it was given
     std::string loadedText;
     bool loaded = false;
   };
-  std::map<std::tuple<std::string, std::string, std::string>, Seen> keys_;  // file, section, key
+  std::map<Name, Seen> keys_;
+  std::map<Name, Seen> written_;  // by the save under way
 };
 
 // The baseline of settings.ini, remote.ini, channels.ini and schedule.ini.

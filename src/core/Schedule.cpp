@@ -78,6 +78,7 @@ void SaveSchedule() {
     entryTexts(i, [&](const std::string& section, const char* key, const std::string& text) {
       StoresAsLoaded.write(file, section, key, text);
     });
+  StoresAsLoaded.saved(batch.flush());
 }
 
 int ScheduleChannelRow(const ScheduleEntry& entry) {

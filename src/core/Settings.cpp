@@ -308,4 +308,5 @@ void SaveSettings() {
   platform::ProfileWriteBatch batch;
   for (const Key* key : saveOrder)
     StoresAsLoaded.write(files.of(*key), key->section, key->name, writtenText(*key));
+  StoresAsLoaded.saved(batch.flush());
 }

@@ -1,5 +1,7 @@
 // Each store's save keeps what another process wrote to its file after the load: it writes what
 // this process changed, and a value it did not change only where the file still holds it.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -79,6 +81,34 @@ TEST_F(StoreFolder, AValueBothChangedIsTheLastSavesOne) {
   SaveSettings();
   platform::DropProfileCache();
   EXPECT_EQ(read("settings.ini", "Common", "Hints"), "0");
+}
+
+// The scheduler saves at every change: a value changed, saved, and set back is this process's
+// change again, and a change whose save failed is written by the next save.
+TEST_F(StoreFolder, LaterSavesWriteWhatThisProcessChangedSinceTheLastStoredSave) {
+  folder_.write("schedule.ini", "");
+  LoadSchedule();
+  ScheduleTable[6].EveryDay = 1;
+  SaveSchedule();
+  EXPECT_EQ(read("schedule.ini", "Scheduler6", "EveryDay"), "1");
+  ScheduleTable[6].EveryDay = 0;
+  SaveSchedule();
+  EXPECT_EQ(read("schedule.ini", "Scheduler6", "EveryDay"), "0");
+
+  // A link to a missing folder in the file's place cannot be written, even by root.
+  const std::string file = folder_.file("schedule.ini");
+  const std::string kept = folder_.read("schedule.ini");
+  ASSERT_EQ(unlink(file.c_str()), 0);
+  ASSERT_EQ(symlink(folder_.file("missing/schedule.ini").c_str(), file.c_str()), 0);
+  ScheduleTable[6].Hour = 5;
+  testing::internal::CaptureStderr();
+  SaveSchedule();
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(unlink(file.c_str()), 0);
+  folder_.write("schedule.ini", kept);
+  SaveSchedule();
+  platform::DropProfileCache();
+  EXPECT_EQ(read("schedule.ini", "Scheduler6", "Hour"), "5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreBaseline, testing::ValuesIn(kStores),
