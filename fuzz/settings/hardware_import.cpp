@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       platform::IniDocument::parse(std::string_view(reinterpret_cast<const char*>(data), size));
   const hardware_import::KeyReader read = [&doc](const char* section, const char* key,
                                                  const char* defaultText) {
-    const std::string* value = doc.find(section, key);
-    return value ? *value : std::string(defaultText);
+    auto value = doc.find(section, key);
+    return value ? std::string(*value) : std::string(defaultText);
   };
   TunerRow tuner{};
   hardware_import::ReadTuner(read, tuner);

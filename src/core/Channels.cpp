@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "core/ProfileBaseline.h"
 #include "core/ProfileValues.h"
 #include "platform/environment/Environment.h"
 #include "platform/profile/Profile.h"
@@ -68,7 +69,7 @@ float frequencyValue(const std::string& text) {
 void loadRow(const std::string& file, int row) {
   const std::string section = sectionName(row);
   auto read = [&](const char* key, const std::string& fallback) {
-    return platform::GetProfileString(file, section, key, fallback);
+    return StoresAsLoaded.read(file, section, key, fallback);
   };
   ChannelRecord& r = ChannelTable[row];
   r.Freq = frequencyValue(read("Freq", "56.75"));
@@ -81,11 +82,11 @@ void loadRow(const std::string& file, int row) {
   r.Saturation = byteValue(read("Saturation", "50"), kPercentMax);
 }
 
-void saveRow(const std::string& file, int row) {
+// The texts a save writes of a row, each handed to `put(section, key, text)`.
+template <typename Put>
+void rowTexts(int row, Put put) {
   const std::string section = sectionName(row);
-  auto write = [&](const char* key, const std::string& value) {
-    platform::WriteProfileString(file, section, key, value);
-  };
+  auto write = [&](const char* key, const std::string& value) { put(section, key, value); };
   const ChannelRecord& r = ChannelTable[row];
   write("Freq", profile_values::FormatFixed2(r.Freq));
   write("System", systemName(r.System));
@@ -97,13 +98,24 @@ void saveRow(const std::string& file, int row) {
   write("Saturation", profile_values::FormatDecimal(r.Saturation));
 }
 
+// Every text a save writes, each handed to `put(section, key, text)`.
+template <typename Put>
+void listTexts(Put put) {
+  const int tunerRows = tunerRowCount(NumOfChannels);
+  put("Common", "CurrentChannel", profile_values::FormatDecimal(int64_t{StartChannel} + 1));
+  put("Common", "NumOfChannels", profile_values::FormatDecimal(tunerRows));
+  forEachStoredRow(tunerRows, [&](int row) { rowTexts(row, put); });
+}
+
 }  // namespace
 
 void LoadChannels() {
-  platform::ProfileReadBatch oneVersion;  // one look at the file on disk for the whole list
   const std::string file = channelsFile();
+  platform::RemoveStaleProfileTemporaries(file);
+  StoresAsLoaded.forget(file);
+  platform::ProfileReadBatch oneVersion;  // one look at the file on disk for the whole list
   auto common = [&](const char* key) {
-    return profile_values::ParseDecimal(platform::GetProfileString(file, "Common", key, "1"));
+    return profile_values::ParseDecimal(StoresAsLoaded.read(file, "Common", key, "1"));
   };
   // CurrentChannel counts from 1; a start channel outside the loaded list starts at row 0.
   const int64_t current = common("CurrentChannel");
@@ -112,16 +124,19 @@ void LoadChannels() {
 
   ChannelTable.fill(ChannelRecord{});
   forEachStoredRow(NumOfChannels, [&](int row) { loadRow(file, row); });
+  listTexts([&](const std::string& section, const char* key, const std::string& text) {
+    StoresAsLoaded.loaded(file, section, key, text);
+  });
 }
 
+// A value this process did not change is written only where the file still holds what the load
+// read (ProfileBaseline.h).
 void SaveChannels() {
   const std::string file = channelsFile();
-  const int tunerRows = tunerRowCount(NumOfChannels);
   // One batch: the rows' 2,000-odd keys replace the file once, not once per key.
   platform::ProfileWriteBatch batch;
-  platform::WriteProfileString(file, "Common", "CurrentChannel",
-                               profile_values::FormatDecimal(int64_t{StartChannel} + 1));
-  platform::WriteProfileString(file, "Common", "NumOfChannels",
-                               profile_values::FormatDecimal(tunerRows));
-  forEachStoredRow(tunerRows, [&](int row) { saveRow(file, row); });
+  listTexts([&](const std::string& section, const char* key, const std::string& text) {
+    StoresAsLoaded.write(file, section, key, text);
+  });
+  StoresAsLoaded.saved(batch.flush());
 }

@@ -12,6 +12,7 @@
 #include "core/CardFunctions.h"
 #include "core/Channels.h"
 #include "core/HardwareTables.h"
+#include "core/ProfileBaseline.h"
 #include "core/Schedule.h"
 #include "core/Settings.h"
 #include "core/TvStandardPath.h"
@@ -32,6 +33,8 @@ struct CoreState {
   int32_t StartChannel = 0;
   int32_t CurChannel = 1;
   std::array<ScheduleEntry, kScheduleEntries> ScheduleTable{};
+  // What the loads of these files read, for their saves (ProfileBaseline.h)
+  ProfileBaseline StoresAsLoaded;
 
   // The hardware tables with their custom rows as loaded from settings.ini (HardwareTables.h)
   std::array<CardRow, kCardRows> CardTable = kBuiltinCardTable;

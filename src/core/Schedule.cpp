@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/Channels.h"
+#include "core/ProfileBaseline.h"
 #include "core/ProfileValues.h"
 #include "platform/environment/Environment.h"
 #include "platform/profile/Profile.h"
-
 
 namespace {
 
@@ -17,7 +17,7 @@ std::string sectionName(int entry) { return "Scheduler" + profile_values::Format
 void loadEntry(const std::string& file, int index) {
   const std::string section = sectionName(index);
   auto read = [&](const char* key, const char* fallback) {
-    return profile_values::ParseDecimal(platform::GetProfileString(file, section, key, fallback));
+    return profile_values::ParseDecimal(StoresAsLoaded.read(file, section, key, fallback));
   };
   auto flag = [&](const char* key) { return static_cast<uint8_t>(read(key, "0") != 0); };
   // The fields are as wide as the entry holds them: a Year of 70000 is kept cut to 16 bits.
@@ -34,10 +34,12 @@ void loadEntry(const std::string& file, int index) {
   e.FullScreen = flag("FullScreen");
 }
 
-void saveEntry(const std::string& file, int index) {
+// The texts a save writes of an entry, each handed to `put(section, key, text)`.
+template <typename Put>
+void entryTexts(int index, Put put) {
   const std::string section = sectionName(index);
   auto write = [&](const char* key, int64_t value) {
-    platform::WriteProfileString(file, section, key, profile_values::FormatDecimal(value));
+    put(section, key, profile_values::FormatDecimal(value));
   };
   const ScheduleEntry& e = ScheduleTable[index];
   // Channel is written as a signed 32-bit "%d", so every u32 reads back as itself.
@@ -57,13 +59,26 @@ void saveEntry(const std::string& file, int index) {
 
 void LoadSchedule() {
   const std::string file = scheduleFile();
-  for (int i = kFirstScheduleEntry; i <= kLastScheduleEntry; ++i) loadEntry(file, i);
+  platform::RemoveStaleProfileTemporaries(file);
+  StoresAsLoaded.forget(file);
+  for (int i = kFirstScheduleEntry; i <= kLastScheduleEntry; ++i) {
+    loadEntry(file, i);
+    entryTexts(i, [&](const std::string& section, const char* key, const std::string& text) {
+      StoresAsLoaded.loaded(file, section, key, text);
+    });
+  }
 }
 
+// A value this process did not change is written only where the file still holds what the load
+// read (ProfileBaseline.h).
 void SaveSchedule() {
   const std::string file = scheduleFile();
   platform::ProfileWriteBatch batch;
-  for (int i = kFirstScheduleEntry; i <= kLastScheduleEntry; ++i) saveEntry(file, i);
+  for (int i = kFirstScheduleEntry; i <= kLastScheduleEntry; ++i)
+    entryTexts(i, [&](const std::string& section, const char* key, const std::string& text) {
+      StoresAsLoaded.write(file, section, key, text);
+    });
+  StoresAsLoaded.saved(batch.flush());
 }
 
 int ScheduleChannelRow(const ScheduleEntry& entry) {

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "core/HardwareTables.h"
+#include "core/ProfileBaseline.h"
 #include "core/ProfileValues.h"
 #include "platform/environment/Environment.h"
 #include "platform/profile/Profile.h"
@@ -278,15 +279,23 @@ struct Files {
 }  // namespace
 
 void LoadSettings() {
-  platform::ProfileReadBatch oneVersion;  // one look at each file on disk for the whole load
   Files files;
+  for (const std::string* file : {&files.settings, &files.remote}) {
+    platform::RemoveStaleProfileTemporaries(*file);
+    StoresAsLoaded.forget(*file);
+  }
+  platform::ProfileReadBatch oneVersion;  // one look at each file on disk for the whole load
   for (const Key& key : kKeys)
-    readKey(key, platform::GetProfileString(files.of(key), key.section, key.name, key.defaultText));
+    readKey(key, StoresAsLoaded.read(files.of(key), key.section, key.name, key.defaultText));
   if (Settings.OSDFontFamily == 0) Settings.OSDFontFamily = 32;
   CurInput = 0;
+  for (const Key& key : kKeys)
+    StoresAsLoaded.loaded(files.of(key), key.section, key.name, writtenText(key));
 }
 
-// Write errors are ignored: the settings stay in memory and the next save tries again.
+// Write errors are ignored: the settings stay in memory and the next save tries again. A value
+// this process did not change is written only where the file still holds what the load read
+// (ProfileBaseline.h).
 void SaveSettings() {
   static const auto saveOrder = [] {
     std::array<const Key*, std::size(kKeys)> keys{};
@@ -298,7 +307,8 @@ void SaveSettings() {
   Files files;
   platform::ProfileWriteBatch batch;
   for (const Key* key : saveOrder)
-    platform::WriteProfileString(files.of(*key), key->section, key->name, writtenText(*key));
+    StoresAsLoaded.write(files.of(*key), key->section, key->name, writtenText(*key));
+  StoresAsLoaded.saved(batch.flush());
 }
 
 bool SaveSetting(std::string_view name) {

@@ -27,9 +27,9 @@ std::string throughDocument(const std::string& value) {
   for (char c : bytes) lines += c == '\n';
   check(lines == 2, "the value made lines of its own");
   platform::IniDocument back = platform::IniDocument::parse(bytes);
-  const std::string* stored = back.find("Section", "Key");
-  check(stored != nullptr, "the key is gone");
-  return apputils::DecodeIniValue(*stored);
+  auto stored = back.find("Section", "Key");
+  check(stored.has_value(), "the key is gone");
+  return apputils::DecodeIniValue(std::string(*stored));
 }
 
 }  // namespace

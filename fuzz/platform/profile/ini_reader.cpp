@@ -1,9 +1,10 @@
 // Any bytes as settings.ini and remote.ini: reads of sections and keys named by the input (in
 // upper case too, which must read the same), a few writes, and the settings and custom-row
 // loaders on it. Checks that an unchanged document writes back its own bytes, that a written
-// value reads back (cached and from disk), that a document with keys and sections deleted reads
-// back as it was left, that loaded settings stay inside the ranges the program indexes with, and
-// that a save loads back the same. Inputs run to megabytes (ini_reader.limits).
+// value reads back (cached and from disk), that a write conditioned on what was read lands only
+// where the key still reads so (or is missing), that a document with keys and sections deleted
+// reads back as it was left, that loaded settings stay inside the ranges the program indexes
+// with, and that a save loads back the same. Inputs run to megabytes (ini_reader.limits).
 #include <unistd.h>
 
 #include <algorithm>
@@ -116,6 +117,23 @@ void writeAndReadBack(const std::string& file, const std::vector<std::string_vie
   }
 }
 
+// A write on the condition that the key still reads as another value lands only where the file
+// lacks the key; one on the condition that it reads as it does now always lands.
+void conditionalWrites(const std::string& file, const std::vector<std::string_view>& input) {
+  for (size_t i = 0; i + 1 < input.size() && i < 6; i += 2) {
+    std::string section(input[i]), key(input[i + 1]);
+    const std::string now = platform::GetProfileString(file, section, key, "d");
+    const bool present = now == platform::GetProfileString(file, section, key, "e");
+    if (!platform::WriteProfileStringIfUnchanged(file, section, key, "w", now + "x", "d")) continue;
+    check(platform::GetProfileString(file, section, key, "d") == (present ? now : "w"),
+          "a conditional write on another value");
+    const std::string after = platform::GetProfileString(file, section, key, "d");
+    check(platform::WriteProfileStringIfUnchanged(file, section, key, "v", after, "d") &&
+              platform::GetProfileString(file, section, key, "d") == "v",
+          "a conditional write on the value as read");
+  }
+}
+
 void checkSettingsRanges() {
   const SettingsBlock& s = Settings;
   check(s.Card < kCardRows && s.Tuner < kTunerRows, "Card or Tuner beyond its table");
@@ -208,10 +226,7 @@ void deleteAndCompare(std::string_view bytes, const std::vector<std::string_view
     }
     platform::IniDocument again = platform::IniDocument::parse(doc.serialize());
     check(again.sectionNames() == doc.sectionNames(), "sections differ after a delete");
-    const std::string* mine = doc.find(section, key);
-    const std::string* theirs = again.find(section, key);
-    check((mine == nullptr) == (theirs == nullptr) && (!mine || *mine == *theirs),
-          "keys differ after a delete");
+    check(doc.find(section, key) == again.find(section, key), "keys differ after a delete");
   }
 }
 
@@ -234,6 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   loadSaveLoadCustomRows();
   loadChannelsAndSchedule();
   writeAndReadBack(settings, input);
+  conditionalWrites(folder() + "remote.ini", input);
   deleteAndCompare(bytes, input);
   return 0;
 }

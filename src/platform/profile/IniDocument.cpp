@@ -18,10 +18,10 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-std::string unquote(std::string_view v) {
+std::string_view unquote(std::string_view v) {
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
     v = v.substr(1, v.size() - 2);
-  return std::string(v);
+  return v;
 }
 
 // "[name]" -> name; false when the line is no section header.
@@ -31,6 +31,14 @@ bool sectionName(std::string_view line, std::string_view& name) {
   auto close = line.find(']');
   name = trim(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
   return true;
+}
+
+// "key=value" -> key; false when the line is no key line (no '=', an empty key, a comment).
+bool keyName(std::string_view line, std::string_view& key) {
+  auto eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = trim(line.substr(0, eq));
+  return !key.empty() && key.front() != ';';
 }
 
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
@@ -59,24 +67,65 @@ IniDocument IniDocument::parse(std::string_view bytes) {
   bool firstEnd = true;
   size_t pos = 0;
   while (pos < bytes.size()) {
-    Line line;
-    std::string_view text = nextLine(bytes, pos, line.end);
-    if (firstEnd && line.end != LineEnd::kNone) {
-      doc.newLineEnd_ = line.end;
+    LineEnd end = LineEnd::kNone;
+    std::string_view text = nextLine(bytes, pos, end);
+    if (firstEnd && end != LineEnd::kNone) {
+      doc.newLineEnd_ = end;
       firstEnd = false;
     }
-    line.text = std::string(text);
-
-    std::string_view name;
-    if (sectionName(text, name)) {
-      doc.reindexKeys(doc.sections_.back());
-      doc.addSection(name, false).lines.push_back(std::move(line));
-      continue;
-    }
-    doc.sections_.back().lines.push_back(std::move(line));
+    doc.addLine(text, end);
   }
-  doc.reindexKeys(doc.sections_.back());
+  doc.hiding_ = false;
   return doc;
+}
+
+// Files the line that follows the document's lines: a header of a new name opens a section, the
+// first line of a key in a section that look-ups reach becomes that key's line, and every other
+// line joins the run of lines before it.
+void IniDocument::addLine(std::string_view text, LineEnd end) {
+  std::string_view name;
+  if (sectionName(text, name)) {
+    if (sectionIndex_.find(name) == sectionIndex_.end()) {
+      hiding_ = false;
+      Section& section = addSection(name, false);
+      section.lines.push_back({std::string(text), end, LineKind::kHeader});
+      section.own = 1;
+      return;
+    }
+    hiding_ = true;  // an earlier section of this name hides this one
+  }
+  Section& section = sections_.back();
+  std::string_view key;
+  if (!hiding_ && sections_.size() > 1 && keyName(text, key) && !section.keys.contains(key)) {
+    section.lines.push_back({std::string(text), end, LineKind::kKey});
+    section.keys.emplace(key, section.lines.size() - 1);
+    section.own = section.lines.size();
+    return;
+  }
+  addRun(section, text, end);
+}
+
+// Adds a line to the run at the end of the section, or starts a run there. A section's own
+// lines and the hidden sections after them never share a run, so that new keys go before the
+// hidden ones.
+void IniDocument::addRun(Section& section, std::string_view text, LineEnd end) {
+  const bool inOwnPart = !hiding_;
+  if (!section.lines.empty() && section.lines.back().kind == LineKind::kRun &&
+      (section.lines.size() - 1 < section.own) == inOwnPart) {
+    Line& run = section.lines.back();
+    appendEnd(run.text, run.end);
+    run.text += text;
+    run.end = end;
+  } else {
+    section.lines.push_back({std::string(text), end, LineKind::kRun});
+  }
+  if (inOwnPart) section.own = section.lines.size();
+}
+
+void IniDocument::appendEnd(std::string& out, LineEnd end) {
+  if (end == LineEnd::kCrLf) out += "\r\n";
+  if (end == LineEnd::kLf) out += '\n';
+  if (end == LineEnd::kCr) out += '\r';
 }
 
 // The line that starts at `pos`, without its line end; moves `pos` past the line end.
@@ -115,40 +164,31 @@ std::string IniDocument::serialize() const {
     for (const auto& line : section.lines) {
       out += line.text;
       // A last line without a line end stays so; an earlier one got lines after it.
-      LineEnd end = line.end == LineEnd::kNone && &line != last ? newLineEnd_ : line.end;
-      if (end == LineEnd::kCrLf) out += "\r\n";
-      if (end == LineEnd::kLf) out += '\n';
-      if (end == LineEnd::kCr) out += '\r';
+      appendEnd(out, line.end == LineEnd::kNone && &line != last ? newLineEnd_ : line.end);
     }
   return out;
-}
-
-void IniDocument::indexLine(Section& section, size_t lineIndex) {
-  Line& line = section.lines[lineIndex];
-  std::string_view text = line.text;
-  auto eq = text.find('=');
-  if (eq == std::string_view::npos) return;
-  std::string_view key = trim(text.substr(0, eq));
-  if (key.empty() || key.front() == ';') return;
-  line.value = unquote(trim(text.substr(eq + 1)));
-  section.keys.emplace(key, lineIndex);  // the first of duplicate keys wins
 }
 
 IniDocument::Section& IniDocument::addSection(std::string_view name, bool withHeader) {
   sections_.emplace_back();
   Section& section = sections_.back();
-  if (withHeader) section.lines.push_back({"[" + std::string(name) + "]", {}, newLineEnd_});
+  if (withHeader)
+    section.lines.push_back({"[" + std::string(name) + "]", newLineEnd_, LineKind::kHeader});
+  section.own = section.lines.size();
   // The preamble (index 0) is not a section that look-ups can reach.
   if (sections_.size() > 1) sectionIndex_.emplace(name, sections_.size() - 1);
   return section;
 }
 
-const std::string* IniDocument::find(std::string_view section, std::string_view key) const {
+std::optional<std::string_view> IniDocument::find(std::string_view section,
+                                                  std::string_view key) const {
   auto s = sectionIndex_.find(trim(section));
-  if (s == sectionIndex_.end()) return nullptr;
+  if (s == sectionIndex_.end()) return std::nullopt;
   const Section& sec = sections_[s->second];
   auto k = sec.keys.find(trim(key));
-  return k == sec.keys.end() ? nullptr : &sec.lines[k->second].value;
+  if (k == sec.keys.end()) return std::nullopt;
+  std::string_view text = sec.lines[k->second].text;
+  return unquote(trim(text.substr(text.find('=') + 1)));
 }
 
 bool IniDocument::storable(std::string_view section, std::string_view key) {
@@ -170,25 +210,47 @@ bool IniDocument::set(std::string_view sectionName, std::string_view keyName,
     Line& line = section.lines[k->second];
     std::string_view oldKey = trim(std::string_view(line.text).substr(0, line.text.find('=')));
     line.text = std::string(oldKey) + "=" + std::string(value);
-    line.value = unquote(trim(value));
     return true;
   }
-  insertLine(section, std::string(keyName) + "=" + std::string(value));
+  // Only runs of other lines lie after the insertion point: the key index stays as it is.
+  const size_t at = insertionPoint(section);
+  section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at),
+                       {std::string(keyName) + "=" + std::string(value), newLineEnd_,
+                        LineKind::kKey});
+  section.keys.emplace(keyName, at);
+  ++section.own;
   return true;
 }
 
-// Puts a new key line after the section's last non-blank line, before any trailing blank lines.
-// Only blank lines move down, and no key indexes them: the key index stays as it is.
-void IniDocument::insertLine(Section& section, std::string text) {
-  size_t at = 1;
-  for (size_t i = section.lines.size(); i-- > 1;)
-    if (!trim(section.lines[i].text).empty()) {
-      at = i + 1;
-      break;
+// Where a new key goes: after the last non-blank line of the section's own lines, before the
+// blank lines that part it from the next section. A run that holds that line is split after it.
+size_t IniDocument::insertionPoint(Section& section) {
+  for (size_t i = section.own; i-- > 1;) {
+    Line& line = section.lines[i];
+    if (line.kind != LineKind::kRun) return i + 1;
+    size_t pos = 0, cut = std::string::npos, textEnd = 0;
+    LineEnd cutEnd = LineEnd::kNone;
+    while (pos < line.text.size()) {
+      const size_t start = pos;
+      LineEnd end = LineEnd::kNone;
+      std::string_view text = nextLine(line.text, pos, end);
+      if (trim(text).empty()) continue;
+      cut = pos;
+      textEnd = start + text.size();
+      cutEnd = end;
     }
-  section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                       {std::move(text), {}, newLineEnd_});
-  indexLine(section, at);
+    if (cut == std::string::npos) continue;  // blank lines only
+    if (cutEnd == LineEnd::kNone) return i + 1;  // the run ends with that line
+    Line tail{line.text.substr(cut), line.end, LineKind::kRun};
+    line.text.resize(textEnd);
+    line.end = cutEnd;
+    if (tail.text.empty() && tail.end == LineEnd::kNone) return i + 1;  // nothing after the cut
+    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                         std::move(tail));
+    ++section.own;
+    return i + 1;
+  }
+  return 1;
 }
 
 bool IniDocument::erase(std::string_view sectionName, std::string_view keyName) {
@@ -198,16 +260,27 @@ bool IniDocument::erase(std::string_view sectionName, std::string_view keyName) 
   auto k = section.keys.find(trim(keyName));
   if (k == section.keys.end()) return false;
   section.lines.erase(section.lines.begin() + static_cast<std::ptrdiff_t>(k->second));
-  reindexKeys(section);
+  reparse();
   return true;
 }
 
 bool IniDocument::eraseSection(std::string_view sectionName) {
   auto s = sectionIndex_.find(trim(sectionName));
   if (s == sectionIndex_.end()) return false;
-  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(s->second));
-  reindexSections();
+  Section& section = sections_[s->second];
+  section.lines.erase(section.lines.begin(),
+                      section.lines.begin() + static_cast<std::ptrdiff_t>(section.own));
+  reparse();
   return true;
+}
+
+// After lines went away, a key or a section that they hid shows again: the document is parsed
+// anew from its own bytes. Removals are rare (no store of the program makes one at a save), so
+// their cost does not matter. The line end of added lines stays the one the file began with.
+void IniDocument::reparse() {
+  const LineEnd newLineEnd = newLineEnd_;
+  *this = parse(serialize());
+  newLineEnd_ = newLineEnd;
 }
 
 std::vector<std::string> IniDocument::sectionNames() const {
@@ -215,30 +288,15 @@ std::vector<std::string> IniDocument::sectionNames() const {
   for (size_t i = 1; i < sections_.size(); ++i) {
     std::string_view name;
     sectionName(sections_[i].lines.front().text, name);
-    auto first = sectionIndex_.find(name);
-    if (first != sectionIndex_.end() && first->second == i) names.emplace_back(name);
+    names.emplace_back(name);
   }
   return names;
 }
 
-// Builds a section's key index, once its lines are read or after lines went away; the first of
-// duplicates wins. Sized for every line but the header at once, so that it never grows on the
-// way.
-void IniDocument::reindexKeys(Section& section) {
-  const size_t first = &section == &sections_.front() ? 0 : 1;
-  section.keys.clear();
-  section.keys.reserve(section.lines.size() > first ? section.lines.size() - first : 0);
-  for (size_t i = first; i < section.lines.size(); ++i) indexLine(section, i);
-}
-
-// Builds the section index again after a section went away; the first of duplicates wins.
-void IniDocument::reindexSections() {
-  sectionIndex_.clear();
-  for (size_t i = 1; i < sections_.size(); ++i) {
-    std::string_view name;
-    sectionName(sections_[i].lines.front().text, name);
-    sectionIndex_.emplace(name, i);
-  }
+size_t IniDocument::heldLines() const {
+  size_t count = 0;
+  for (const auto& section : sections_) count += section.lines.size();
+  return count;
 }
 
 }  // namespace platform

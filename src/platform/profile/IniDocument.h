@@ -1,9 +1,16 @@
 // One profile (INI) file held in memory: every line as it was read, with its own line end, so
 // that writing a key keeps comments, unknown lines and the order of everything else byte for
 // byte, plus an index for case-insensitive look-ups of sections and keys.
+//
+// Only the lines a look-up can reach get a line of their own: the header of the first section of
+// each name and the first line of each key in it. Every run of other lines (blank lines,
+// comments, unknown lines, keys that an earlier one of the same name hides, whole sections that
+// an earlier one of the same name hides) is kept as one piece of text, so that such lines cost
+// their own bytes and no more: a file of ten million blank lines is held in ten megabytes.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,10 +32,10 @@ public:
   static IniDocument parse(std::string_view bytes);
   std::string serialize() const;
 
-  // The value of [section] key (trimmed, one pair of surrounding quotes stripped), or null. Names
-  // compare without regard to Windows-1251 letter case (NameCase.h); the first of duplicate
-  // sections or keys wins.
-  const std::string* find(std::string_view section, std::string_view key) const;
+  // The value of [section] key (trimmed, one pair of surrounding quotes stripped), or nothing.
+  // Names compare without regard to Windows-1251 letter case (NameCase.h); the first of
+  // duplicate sections or keys wins.
+  std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
 
   // Sets a key: an existing line is rewritten in place; a new key goes after the last non-blank
   // line of its section (before the blank lines that part it from the next one); a new section
@@ -49,12 +56,19 @@ public:
   // Whether set() takes these names.
   static bool storable(std::string_view section, std::string_view key);
 
+  // The number of lines held apart (headers, reachable keys, runs of other lines), for tests of
+  // what the document costs.
+  size_t heldLines() const;
+
 private:
   enum class LineEnd : uint8_t { kNone, kLf, kCrLf, kCr };
+  enum class LineKind : uint8_t { kRun, kHeader, kKey };
   struct Line {
-    std::string text;   // the line as it stands in the file, without its line end
-    std::string value;  // for key lines: the value as a read returns it
+    // The line as it stands in the file, without its line end; for a run, its lines with the
+    // line ends between them.
+    std::string text;
     LineEnd end = LineEnd::kNone;
+    LineKind kind = LineKind::kRun;
   };
   // Hashed over the whole folded name: a parse of n names costs n hashes, however long a
   // beginning the names share.
@@ -63,19 +77,24 @@ private:
   struct Section {
     std::vector<Line> lines;  // lines[0] is the "[name]" header, except for the preamble
     NameIndex keys;           // key -> line
+    // lines[0, own) are the section's own; the rest holds the sections of the same name that
+    // follow it (hidden by this one) up to the next section of another name.
+    size_t own = 0;
   };
 
   static std::string_view nextLine(std::string_view bytes, size_t& pos, LineEnd& end);
-  void indexLine(Section& section, size_t lineIndex);
+  static void appendEnd(std::string& out, LineEnd end);
+  void addLine(std::string_view text, LineEnd end);
+  void addRun(Section& section, std::string_view text, LineEnd end);
   Section& addSection(std::string_view name, bool withHeader);
-  void insertLine(Section& section, std::string text);
-  void reindexKeys(Section& section);
-  void reindexSections();
+  size_t insertionPoint(Section& section);
+  void reparse();
 
   std::vector<Section> sections_;                         // sections_[0] is the preamble
   NameIndex sectionIndex_;                                // name -> section
   LineEnd newLineEnd_ = LineEnd::kCrLf;                   // the line end of lines we add
   bool byteOrderMark_ = false;                            // the bytes began with EF BB BF
+  bool hiding_ = false;  // while parsing: within a section that an earlier one hides
 };
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,11 +20,13 @@ namespace {
 
 using profile_file::Stamp;
 
-// One change to a file: a key set, a key deleted or a whole section erased.
+// One change to a file: a key set, a key set unless it no longer reads as seen, a key deleted
+// or a whole section erased.
 struct PendingWrite {
-  enum class Kind : uint8_t { kSet, kDeleteKey, kEraseSection };
+  enum class Kind : uint8_t { kSet, kSetIfUnchanged, kDeleteKey, kEraseSection };
   std::string section, key, value;
   Kind kind = Kind::kSet;
+  std::string seen, seenDefault;  // kSetIfUnchanged: the value read earlier, and its default
 };
 
 // A parsed file as the cache keeps it: the bytes read and their stamp, the document parsed from
@@ -51,9 +55,31 @@ int readBatchDepth = 0;
 uint64_t readBatchCount = 0;
 uint64_t currentReadBatch() { return readBatchDepth > 0 ? readBatchCount : 0; }
 
+// What a read returns of a default: trailing blanks go, as the Windows profile functions drop
+// them.
+std::string trimmedDefault(const std::string& value) {
+  size_t end = value.find_last_not_of(" \t");
+  return end == std::string::npos ? std::string() : value.substr(0, end + 1);
+}
+
+// What GetProfileString returns of [section] key in `doc`.
+std::string readValue(const IniDocument& doc, const std::string& section, const std::string& key,
+                      const std::string& defaultValue) {
+  std::optional<std::string_view> value = doc.find(section, key);
+  std::string out = value ? std::string(*value) : trimmedDefault(defaultValue);
+  if (out.size() > kProfileValueMax) out.resize(kProfileValueMax);
+  return out;
+}
+
+// Applied to the document as the file stands when it is stored, or as the cache holds it in a
+// batch (where the store applies it once more to the file on disk when that changed meanwhile).
 void apply(IniDocument& doc, const PendingWrite& w) {
   switch (w.kind) {
     case PendingWrite::Kind::kSet: doc.set(w.section, w.key, w.value); break;
+    case PendingWrite::Kind::kSetIfUnchanged:
+      if (!doc.find(w.section, w.key) || readValue(doc, w.section, w.key, w.seenDefault) == w.seen)
+        doc.set(w.section, w.key, w.value);
+      break;
     case PendingWrite::Kind::kDeleteKey: doc.erase(w.section, w.key); break;
     case PendingWrite::Kind::kEraseSection: doc.eraseSection(w.section); break;
   }
@@ -136,13 +162,6 @@ bool store(const std::string& path, const std::vector<PendingWrite>& writes, boo
   return true;
 }
 
-// What a read returns of a default: trailing blanks go, as the Windows profile functions drop
-// them.
-std::string trimmedDefault(const std::string& value) {
-  size_t end = value.find_last_not_of(" \t");
-  return end == std::string::npos ? std::string() : value.substr(0, end + 1);
-}
-
 // Stores one change at once, or within a batch collects it for the batch's end.
 bool change(const std::string& file, PendingWrite write) {
   if (batchDepth == 0) return store(file, {std::move(write)}, false);
@@ -162,25 +181,30 @@ bool change(const std::string& file, PendingWrite write) {
 
 std::string GetProfileString(const std::string& file, const std::string& section,
                              const std::string& key, const std::string& defaultValue) {
-  const std::string* value = load(file).doc.find(section, key);
-  std::string out = value ? *value : trimmedDefault(defaultValue);
-  if (out.size() > kProfileValueMax) out.resize(kProfileValueMax);
-  return out;
+  return readValue(load(file).doc, section, key, defaultValue);
 }
 
 bool WriteProfileString(const std::string& file, const std::string& section,
                         const std::string& key, const std::string& value) {
   if (!IniDocument::storable(section, key)) return false;
-  return change(file, {section, key, value, PendingWrite::Kind::kSet});
+  return change(file, {section, key, value, PendingWrite::Kind::kSet, {}, {}});
+}
+
+bool WriteProfileStringIfUnchanged(const std::string& file, const std::string& section,
+                                   const std::string& key, const std::string& value,
+                                   const std::string& seen, const std::string& defaultValue) {
+  if (!IniDocument::storable(section, key)) return false;
+  return change(file,
+                {section, key, value, PendingWrite::Kind::kSetIfUnchanged, seen, defaultValue});
 }
 
 bool DeleteProfileKey(const std::string& file, const std::string& section,
                       const std::string& key) {
-  return change(file, {section, key, {}, PendingWrite::Kind::kDeleteKey});
+  return change(file, {section, key, {}, PendingWrite::Kind::kDeleteKey, {}, {}});
 }
 
 bool DeleteProfileSection(const std::string& file, const std::string& section) {
-  return change(file, {section, {}, {}, PendingWrite::Kind::kEraseSection});
+  return change(file, {section, {}, {}, PendingWrite::Kind::kEraseSection, {}, {}});
 }
 
 std::vector<std::string> GetProfileSectionNames(const std::string& file) {
@@ -228,6 +252,13 @@ ProfileReadBatch::ProfileReadBatch() {
 }
 
 ProfileReadBatch::~ProfileReadBatch() { --readBatchDepth; }
+
+void RemoveStaleProfileTemporaries(const std::string& file) {
+  std::string target;
+  if (!profile_file::WriteTarget(file, target)) return;
+  profile_file::FolderLock lock(target);
+  if (lock.held()) profile_file::RemoveStaleTemporaries(target);
+}
 
 void DropProfileCache() { cache().clear(); }
 

@@ -36,6 +36,16 @@ std::string GetProfileString(const std::string& file, const std::string& section
 bool WriteProfileString(const std::string& file, const std::string& section,
                         const std::string& key, const std::string& value);
 
+// Sets [section] key = value as WriteProfileString does, unless the file, as it stands when the
+// write is stored (at once, or when the batch ends), holds the key with a value that no longer
+// reads as `seen` (read with `defaultValue`): another process or the user changed the key after
+// this process read `seen` there, and that change is kept. A key the file no longer holds is
+// written. A save of values this process did not change writes them this way, so that two
+// copies of the program on one folder keep each other's changes.
+bool WriteProfileStringIfUnchanged(const std::string& file, const std::string& section,
+                                   const std::string& key, const std::string& value,
+                                   const std::string& seen, const std::string& defaultValue);
+
 // Removes [section] key, respectively the whole [section] (the first of duplicates), under the
 // same rules as a write: nothing to remove is no change and true; false when the file could not
 // be written.
@@ -83,6 +93,12 @@ private:
   std::vector<Failure> failures_;
   ProfileWriteFailures* outer_;
 };
+
+// Removes the temporary files that interrupted writes of `file` left beside it (a kill or a power
+// cut during a save). It takes the folder's lock that every write holds from the temporary
+// file's creation to its rename, so a temporary file another running copy is writing now is
+// never among them; where the file system has no locks, nothing is removed.
+void RemoveStaleProfileTemporaries(const std::string& file);
 
 // For fuzzing and tests only: with false, writes no longer sync the file and its folder to disk
 // (still atomic for every reader, but a power cut may lose them).

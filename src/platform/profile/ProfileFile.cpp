@@ -86,20 +86,6 @@ bool isTemporaryOf(const std::string& entry, const std::string& name) {
   return true;
 }
 
-// Temporary files of earlier writes of `target` that a kill or a crash left behind. Under the
-// folder lock no other write of ours is under way, so every one of them is stale.
-void removeStaleTemporaries(const std::string& target) {
-  const std::string folder = folderOf(target);
-  const std::string name = nameOf(target);
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  std::vector<std::string> stale;
-  while (const dirent* entry = ::readdir(dir))
-    if (isTemporaryOf(entry->d_name, name)) stale.push_back(folder + "/" + entry->d_name);
-  ::closedir(dir);
-  for (const std::string& path : stale) ::unlink(path.c_str());
-}
-
 // Writes `bytes` into a new temporary file beside `target`, with the old file's mode and owner;
 // the temporary file's name on success.
 bool writeTemporary(const std::string& target, const std::string& bytes, const struct stat* old,
@@ -238,8 +224,22 @@ bool Replace(const std::string& target, const std::string& bytes) {
     return false;
   }
   if (syncToDisk) syncFolderOf(target);
-  removeStaleTemporaries(target);
+  RemoveStaleTemporaries(target);
   return true;
+}
+
+// Temporary files of earlier writes of `target` that a kill or a crash left behind. Under the
+// folder lock no other write of ours is under way, so every one of them is stale.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string folder = folderOf(target);
+  const std::string name = nameOf(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir))
+    if (isTemporaryOf(entry->d_name, name)) stale.push_back(folder + "/" + entry->d_name);
+  ::closedir(dir);
+  for (const std::string& path : stale) ::unlink(path.c_str());
 }
 
 void SetSync(bool sync) { syncToDisk = sync; }

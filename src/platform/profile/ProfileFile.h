@@ -45,6 +45,9 @@ public:
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  // Whether the lock was taken (false where the file system has none, or the folder is missing).
+  bool held() const { return fd_ >= 0; }
+
 private:
   int fd_ = -1;
 };
@@ -56,6 +59,10 @@ private:
 // interrupted writes of the same file left behind are removed. Call it under a FolderLock.
 // False, with errno set and nothing changed, on any failure.
 bool Replace(const std::string& target, const std::string& bytes);
+
+// Removes the temporary files that interrupted Replace calls of `target` left beside it. Call it
+// under a held FolderLock: every Replace runs under one, so none of them is being written then.
+void RemoveStaleTemporaries(const std::string& target);
 
 // Whether Replace syncs the file and its folder to disk (the default). Fuzzing and tests turn it
 // off, where a sync per write would cost most of the run time.

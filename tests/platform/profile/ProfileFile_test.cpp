@@ -141,12 +141,16 @@ TEST(ProfileWrite, AWriteThatChangesNoByteWritesNothing) {
   EXPECT_EQ(folder.read("p.ini"), "[S]\r\nk=x\r\nj=\"w\"\r\n");
 }
 
+// The temporary files that interrupted writes of p.ini leave, and names that are not theirs.
+const char* const kStaleTemporaries[] = {"p.ini.tmp-a1B2c3", "p.ini.tmp-ZZZZZZ"};
+const char* const kOtherFiles[] = {"q.ini.tmp-a1B2c3", "p.ini.tmp-a1B2c", "p.ini.tmp-a1B2c34",
+                                   "p.ini.tmp-a1.2c3", "xp.ini.tmp-a1B2c3"};
+
 TEST(ProfileWrite, ASuccessfulWriteRemovesTheFilesStaleTemporaryFiles) {
   TempProgramFolder folder;
   folder.write("p.ini", "[S]\r\nk=1\r\n");
-  const char* stale[] = {"p.ini.tmp-a1B2c3", "p.ini.tmp-ZZZZZZ"};
-  const char* kept[] = {"q.ini.tmp-a1B2c3", "p.ini.tmp-a1B2c", "p.ini.tmp-a1B2c34",
-                        "p.ini.tmp-a1.2c3", "xp.ini.tmp-a1B2c3"};
+  const auto& stale = kStaleTemporaries;
+  const auto& kept = kOtherFiles;
   for (const char* name : stale) folder.write(name, "[S]\r\nk=half");
   for (const char* name : kept) folder.write(name, "x");
 
@@ -161,6 +165,18 @@ TEST(ProfileWrite, ASuccessfulWriteRemovesTheFilesStaleTemporaryFiles) {
   EXPECT_TRUE(WriteProfileString(folder.file("p.ini"), "S", "k", "2"));
   for (const char* name : stale) EXPECT_FALSE(folder.exists(name)) << name;
   for (const char* name : kept) EXPECT_TRUE(folder.exists(name)) << name;
+}
+
+// What a start does before it reads its files; a missing file leaves its folder alone.
+TEST(ProfileWrite, TheStartRemovesTheFilesStaleTemporaryFilesOnly) {
+  TempProgramFolder folder;
+  for (const char* name : kStaleTemporaries) folder.write(name, "[S]\r\nk=half");
+  for (const char* name : kOtherFiles) folder.write(name, "x");
+  platform::RemoveStaleProfileTemporaries(folder.file("missing/p.ini"));
+  platform::RemoveStaleProfileTemporaries(folder.file("p.ini"));
+  for (const char* name : kStaleTemporaries) EXPECT_FALSE(folder.exists(name)) << name;
+  for (const char* name : kOtherFiles) EXPECT_TRUE(folder.exists(name)) << name;
+  EXPECT_FALSE(folder.exists("p.ini"));
 }
 
 TEST(ProfileWrite, ADanglingLinkStaysALinkAndItsTargetIsCreated) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -121,6 +122,12 @@ const WriteCase kWriteCases[] = {
     {"new key after a section's comment",
      "[S]\na=1\n; note\n[T]\n", "S", "k", "v", "[S]\na=1\n; note\nk=v\n[T]\n"},
     {"new key in an empty section", "[S]\n\n[T]\n", "S", "k", "v", "[S]\nk=v\n\n[T]\n"},
+    {"new key after the last comment among blank lines",
+     "[S]\n\n;c\r\n\n;d\n\n\n[T]\n", "S", "k", "v", "[S]\n\n;c\r\n\n;d\nk=v\n\n\n[T]\n"},
+    {"new key before a later section of the same name", "[S]\na=1\n;c\n\n[s]\nb=2\n\n[S]\n",
+     "S", "k", "v", "[S]\na=1\n;c\nk=v\n\n[s]\nb=2\n\n[S]\n"},
+    {"hidden duplicate key left, the first rewritten", "[S]\na=1\na=2\n", "S", "a", "3",
+     "[S]\na=3\na=2\n"},
     {"new key in the last section without line end", "[S]\r\na=1", "S", "k", "v",
      "[S]\r\na=1\r\nk=v\r\n"},
     {"new section at the end", "[S]\r\na=1\r\n", "T", "k", "v", "[S]\r\na=1\r\n[T]\r\nk=v\r\n"},
@@ -324,6 +331,10 @@ const DeleteCase kDeleteCases[] = {
      nullptr, "x=0\n[T]\nb=2\n", "?"},
     {"first duplicate section goes, the second shows", "[S]\na=1\n[S]\na=2\n", "S", nullptr,
      "[S]\na=2\n", "2"},
+    {"the next section of its name shows, past another section",
+     "[S]\n;1\n[T]\n[s]\na=1\n\n[S]\na=2\n", "S", nullptr, "[T]\n[s]\na=1\n\n[S]\na=2\n", "1"},
+    {"a duplicate key after a comment shows", "[S]\na=1\n;c\n\na=2\nb=3\n", "S", "a",
+     "[S]\n;c\n\na=2\nb=3\n", "2"},
     {"last section erased", "[S]\na=1\n[T]\nb=2", "T", nullptr, "[S]\na=1\n", "?"},
 };
 
@@ -403,5 +414,88 @@ TEST(ProfileCost, ManyNamesSharingALongBeginningReadInBoundedTimeAndMemory) {
   });
   EXPECT_TRUE(outcome.passed) << outcome.what;
 }
+
+}  // namespace
+
+namespace {
+
+// Lines that no look-up reaches cost their own bytes, not a line each: a file of a hundred
+// thousand of them holds a handful of lines apart, and still writes back byte for byte.
+TEST(IniDocument, LinesNoLookUpReachesAreHeldAsRunsOfText) {
+  struct Case {
+    const char* name;
+    std::string repeated;  // a hundred thousand times, inside "[S]\r\nk=1\r\n" ... "[T]\r\nj=2\r\n"
+  };
+  const Case cases[] = {
+      {"blank lines", "\r\n"},
+      {"blank lines with blanks", " \t \n"},
+      {"comments", "; a comment\r\n"},
+      {"unknown lines", "no key here\r"},
+      {"duplicate keys", "k=2\r\n"},
+      {"empty duplicate sections", "[]\r\n"},
+      {"duplicate sections", "[s]\r\nk=3\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = "[]\r\n[S]\r\nk=1\r\n";
+    for (int i = 0; i < 100000; ++i) bytes += c.repeated;
+    bytes += "[T]\r\nj=2\r\n";
+    platform::IniDocument doc = platform::IniDocument::parse(bytes);
+    EXPECT_LE(doc.heldLines(), 8u);
+    EXPECT_EQ(doc.serialize(), bytes);
+    EXPECT_EQ(doc.find("S", "k"), "1");
+    EXPECT_EQ(doc.find("T", "j"), "2");
+  }
+}
+
+struct ConditionalCase {
+  const char* name;
+  const char* onDisk;  // the file when the write is stored
+  const char* after;
+};
+
+// This process read k=1 (or, for a missing key, its default "1") and writes k=9.
+const ConditionalCase kConditionalCases[] = {
+    {"still as read: written", "[S]\r\nk=1\r\n", "[S]\r\nk=9\r\n"},
+    {"still as read, in another spelling: written", "[S]\r\nk= \"1\"\r\n", "[S]\r\nk=9\r\n"},
+    {"changed since: kept", "[S]\r\nk=2\r\n", "[S]\r\nk=2\r\n"},
+    {"key gone: written", "[S]\r\nj=2\r\n", "[S]\r\nj=2\r\nk=9\r\n"},
+    {"file gone: written", nullptr, "[S]\r\nk=9\r\n"},
+};
+
+void PrintTo(const ConditionalCase& c, std::ostream* os) { *os << c.name; }
+
+class ProfileConditionalWrite : public testing::TestWithParam<ConditionalCase> {};
+
+// Alone, and in a batch during which another process changed the file on disk.
+TEST_P(ProfileConditionalWrite, KeepsAChangeMadeSinceTheRead) {
+  const ConditionalCase& c = GetParam();
+  for (bool batch : {false, true}) {
+    SCOPED_TRACE(batch ? "in a batch" : "alone");
+    TempProgramFolder folder;
+    const std::string file = folder.file("p.ini");
+    // As another process writes it (the folder's write helper would drop the cache).
+    auto put = [&] {
+      if (c.onDisk)
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.onDisk;
+      else
+        std::filesystem::remove(file);
+    };
+    if (batch) {
+      folder.write("p.ini", "[S]\r\nk=1\r\n");
+      platform::ProfileWriteBatch writes;
+      EXPECT_TRUE(platform::WriteProfileStringIfUnchanged(file, "S", "k", "9", "1", "1"));
+      put();
+    } else {
+      put();
+      EXPECT_TRUE(platform::WriteProfileStringIfUnchanged(file, "S", "k", "9", "1", "1"));
+    }
+    EXPECT_EQ(folder.read("p.ini"), c.after);
+    DropProfileCache();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileConditionalWrite, testing::ValuesIn(kConditionalCases),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace

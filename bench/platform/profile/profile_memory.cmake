@@ -1,0 +1,1 @@
+vyx_bench(profile_memory LIBS vyx_platform)
