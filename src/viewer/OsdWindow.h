@@ -30,7 +30,8 @@ struct OsdFontSpec {
 };
 
 constexpr size_t kOsdFaceMax = 31;
-// The rectangle the text is drawn in, whatever the window's size.
+// The smallest rectangle the text is drawn in. A text that needs more (a large font on a wide TV
+// window, in full screen) gets the room it needs, up to the TV window's own size.
 constexpr int kOsdTextWidth = 200;
 constexpr int kOsdTextHeight = 100;
 // The overlay's colour key: pixels of this colour show the picture.
@@ -49,6 +50,8 @@ QFont OsdQFont(const OsdFontSpec& wanted);
 // The window is shown only while its label has text: a shown window is painted whenever the TV
 // picture under it is (every frame), and Qt's paint of a child costs even when it draws nothing.
 // The text is drawn once per change of text, font or colour and kept, cut to the pixels it covers.
+// The window grows beyond the size it was made with when its text needs more room, and goes back
+// to that size when the text needs less.
 class OsdWindow : public QWidget {
 public:
   // A child of `tvWindow` at (15, 5) of the given size, showing `label`'s text.
@@ -61,11 +64,15 @@ public:
   int id() const { return id_; }
   // The text drawn now (empty when the label is gone).
   std::string text() const;
-  // The picture the window lays over the TV picture: the text on transparent pixels.
+  // The picture the window lays over the TV picture: the text on transparent pixels, in at
+  // least kOsdTextWidth x kOsdTextHeight.
   QImage render() const;
+  // The rectangle of the window that holds the text's pixels (empty without text).
+  QRect textRect();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // What the picture is drawn from.
@@ -77,11 +84,14 @@ private:
     bool operator==(const Look&) const = default;
   };
   Look look() const;
-  static QImage render(const Look& look);
+  QImage render(const Look& look) const;
   void updateCache(const Look& look);
+  // Brings the drawn text up to date and sizes the window to hold it.
+  void fitToText();
 
   QPointer<gui::TCustomLabel> label_;
   int id_;
+  QSize madeSize_;
   Look cachedLook_;
   QImage cached_;  // the text's pixels, premultiplied; null when nothing is drawn
   QPoint cachedAt_;

@@ -47,6 +47,9 @@ void setTaskbarButton(TvScreen* tv, bool button) {
 }  // namespace
 
 void TForm1::attachOptionHandlers() {
+  // Hints show whichever of the program's windows is active: the user who has just clicked the
+  // TV window (or another program) and rests the mouse on the panel still wants its hints.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   const std::tuple<QCheckBox*, void (TForm1::*)(), gui::TImage*, void (TForm1::*)(), TLabel*>
       options[] = {
           {CheckBox3, &TForm1::CheckBox3Click, Image15, &TForm1::Image15Click, Label4},

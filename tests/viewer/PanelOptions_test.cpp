@@ -8,10 +8,12 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
+#include <QCursor>
 
 #include <set>
 
 #include "PanelFixture.h"
+#include "support/qt/EventWait.h"
 #include "controls/Exgrad.h"
 #include "controls/Rxshell.h"
 #include "controls/Rxslider.h"
@@ -123,6 +125,29 @@ TEST_F(PanelTest, HintsOptionSwitchesTheHintsOfItsControls) {
       EXPECT_TRUE(tipShows(c)) << c->objectName().toStdString();
     }
   }
+}
+
+// Qt shows a hint on its own only over the active window. The user who clicked the TV window
+// and then rests the mouse on a panel button expects its hint all the same.
+TEST_F(PanelTest, HintsShowWhileAnotherWindowIsActive) {
+  startWithChannels(1);
+  ASSERT_NE(TvScreenWindow, nullptr);
+  Form1->show();
+  TvScreenWindow->show();
+  TvScreenWindow->activateWindow();
+  ASSERT_TRUE(test_support::RunUntil([] { return TvScreenWindow->isActiveWindow(); }));
+  ASSERT_FALSE(Form1->isActiveWindow());
+  QWidget* button = Form1->SpeedButton1;
+  ASSERT_TRUE(button->isVisible());
+  ASSERT_FALSE(button->toolTip().isEmpty());
+  // Apart, so that the pointer rests on the panel alone (the offscreen screen takes the pointer
+  // to the first window it finds under it).
+  TvScreenWindow->move(Form1->frameGeometry().bottomRight() + QPoint(50, 50));
+  QToolTip::hideText();
+  // The pointer moves as the user's does: a mouse move from the screen, with no button held.
+  QCursor::setPos(button->mapToGlobal(button->rect().center()));
+  EXPECT_TRUE(test_support::RunUntil([] { return QToolTip::isVisible(); }));
+  QToolTip::hideText();
 }
 
 TEST_F(PanelTest, StoredOptionsApplyAtStart) {

@@ -137,6 +137,35 @@ TEST_F(ScanTest, HidingTheListStopsTheScan) {
   EXPECT_LT(ScanPosition.step, 3);
 }
 
+// The scan ends on channel 1; "Отмена" (or hiding the list, which cancels) after it brings back
+// the channel the user watched before opening the list, not the one the scan left.
+TEST_F(ScanTest, CancelAfterAScanBringsBackTheChannelWatchedBefore) {
+  startOn({tvStation(50.0, 51.0, "Low")});
+  enum class Way { CancelAfterTheEnd, HideDuringTheScan };
+  for (const Way way : {Way::CancelAfterTheEnd, Way::HideDuringTheScan}) {
+    SCOPED_TRACE(way == Way::CancelAfterTheEnd ? "cancel after the end" : "hide during it");
+    CurChannel = 2;
+    Form1->ReSet();
+    Form1->SpeedButton2Click();  // "Channels"
+    ASSERT_TRUE(Form6->isVisible());
+    ASSERT_EQ(Form6->GridRow(), 3);
+    ASSERT_TRUE(startScan("40", "60", "1"));
+    if (way == Way::CancelAfterTheEnd) {
+      runScan();
+      ASSERT_EQ(CurChannel, 0) << "the end of the scan tunes channel 1";
+      Form6->Button10Click();
+    } else {
+      tick();
+      Form6->hide();
+      runScan();
+    }
+    EXPECT_FALSE(Form6->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(CurChannel, 2);
+    EXPECT_EQ(Form1->Label1->Caption(), "C3");
+  }
+}
+
 // Entries past the 256th are still listed; the selection stays on entry 255.
 TEST_F(ScanTest, MoreThan255EntriesKeepTheSelectionOnTheLast255th) {
   std::vector<sim::Station> lineup;
