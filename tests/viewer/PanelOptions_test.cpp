@@ -21,6 +21,7 @@
 #include "core/Channels.h"
 #include "core/Settings.h"
 #include "core/TvWindow.h"
+#include "platform/taskbar/TaskbarButton.h"
 #include "recording/Capt.h"
 #include "settings/Custom.h"
 #include "sim/Bt848Card.h"
@@ -160,6 +161,7 @@ TEST_F(PanelTest, StoredOptionsApplyAtStart) {
   EXPECT_TRUE(Form1->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(TvScreenWindow->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(TvScreenWindow->parentWidget(), nullptr) << "its own taskbar button";
+  EXPECT_FALSE(platform::SkipsTaskbar(TvScreenWindow));
   EXPECT_TRUE(TvScreenWindow->isVisible());
   EXPECT_EQ(pictureOf(Form1->Image18), pictureOf(Form1->ImageC));
   EXPECT_EQ(pictureOf(Form1->Image20), pictureOf(Form1->ImageC));
@@ -171,6 +173,8 @@ TEST_F(PanelTest, StayOnTopAndTaskbarOptionsKeepTheWindowsWhereTheyAre) {
   startWithChannels(1);
   ASSERT_FALSE(Form1->windowFlags() & Qt::WindowStaysOnTopHint);
   ASSERT_EQ(TvScreenWindow->parentWidget(), TvParentWindow.data());
+  // An X11 taskbar shows a button for every window without the skip-taskbar state, owned or not.
+  EXPECT_TRUE(platform::SkipsTaskbar(TvScreenWindow));
   const QRect tv = TvScreenWindow->geometry();
   Form1->move(210, 220);
   Form1->Image18Click();
@@ -185,10 +189,12 @@ TEST_F(PanelTest, StayOnTopAndTaskbarOptionsKeepTheWindowsWhereTheyAre) {
 
   Form1->Image20Click();
   EXPECT_EQ(TvScreenWindow->parentWidget(), nullptr);
+  EXPECT_FALSE(platform::SkipsTaskbar(TvScreenWindow));
   EXPECT_EQ(TvScreenWindow->geometry(), tv);
   EXPECT_TRUE(TvScreenWindow->isVisible());
   Form1->Image20Click();
   EXPECT_EQ(TvScreenWindow->parentWidget(), TvParentWindow.data());
+  EXPECT_TRUE(platform::SkipsTaskbar(TvScreenWindow));
   EXPECT_TRUE(TvScreenWindow->isVisible());
 }
 

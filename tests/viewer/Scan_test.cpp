@@ -2,6 +2,7 @@
 // one pass per tick, the found list, stopping, the end of the scan, and what the scan keeps
 // away from the tuner while it runs.
 #include <QAction>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QMenu>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "ScanFixture.h"
+#include "StackingOrder.h"
 #include "controls/Qelprogress.h"
 #include "controls/Rxspin.h"
 #include "core/Channels.h"
@@ -164,6 +166,28 @@ TEST_F(ScanTest, CancelAfterAScanBringsBackTheChannelWatchedBefore) {
     EXPECT_EQ(CurChannel, 2);
     EXPECT_EQ(Form1->Label1->Caption(), "C3");
   }
+}
+
+// A radio scan takes the TV window away; when the scan ends on a TV channel the window comes back,
+// and must come back behind the channel list and the scan dialog, whose buttons it would hide.
+TEST_F(ScanTest, TvWindowComesBackBehindTheChannelList) {
+  startOn({fmStation(102.0, 102.2, "Radio")});
+  ASSERT_TRUE(TvScreenWindow);
+  TvScreenWindow->show();
+  Form1->SpeedButton2Click();  // "Channels"
+  StackingOrder stack;
+  stack.takeShown();
+  Form6->Button12Click();  // the scan dialog
+  constexpr int kFmRadio = 9;  // the standard FMRADIO
+  Form4->ComboBox1->setCurrentIndex(kFmRadio);
+  ASSERT_TRUE(startScan("100", "106", "0.1"));
+  tick();
+  EXPECT_TRUE(TvScreenWindow->isHidden()) << "no TV window while the radio standard is tuned";
+  runScan();
+  ASSERT_TRUE(TvScreenWindow->isVisible()) << "back with channel 1";
+  EXPECT_TRUE(stack.above(Form6, TvScreenWindow));
+  Form6->Button12Click();
+  EXPECT_TRUE(stack.above(Form4, TvScreenWindow));
 }
 
 // Entries past the 256th are still listed; the selection stays on entry 255.

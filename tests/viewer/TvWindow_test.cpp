@@ -139,6 +139,24 @@ TEST_F(TvWindowTest, FullScreenSwitchedOftenComesBackToTheSameWindow) {
   }
 }
 
+// A window the user sized off the aspect (394 x 294 is not 4:3 to the pixel) comes back from full
+// screen as it was, and is stored so, whether the display changes its mode or not.
+class FullScreenRoundTripTest : public TvWindowTest,
+                                public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FullScreenRoundTripTest, KeepsTheUsersSize) {
+  startWith(GetParam());
+  const QRect users(184, 22, 394, 294);
+  TvScreenWindow->setGeometry(users);
+  SetFullScreen(1);
+  SetFullScreen(0);
+  EXPECT_EQ(TvScreenWindow->geometry(), users);
+  EXPECT_EQ(QRect(Settings.TVposX, Settings.TVposY, Settings.TVsizeX, Settings.TVsizeY), users);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, FullScreenRoundTripTest,
+                         ::testing::Values("640x480", "NO_CHANGES"));
+
 TEST_F(TvWindowTest, ModeIsRestoredEvenWhenTheChoiceChangedMeanwhile) {
   startWith("640x480");
   SetFullScreen(1);
