@@ -107,13 +107,9 @@ void OsdWindow::refresh() {
 }
 
 void OsdWindow::fitToText() {
-  const Look now = look();
-  if (!(now == cachedLook_)) updateCache(now);
+  const QRect used = textRect();
   QSize size = madeSize_;
-  if (!cached_.isNull()) {
-    const QRect used(cachedAt_, cached_.size());
-    size = size.expandedTo(QSize(used.right() + 1, used.bottom() + 1));
-  }
+  if (!used.isEmpty()) size = size.expandedTo(QSize(used.right() + 1, used.bottom() + 1));
   if (size != this->size()) resize(size);
 }
 
@@ -124,7 +120,7 @@ QRect OsdWindow::textRect() {
 }
 
 bool OsdWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) fitToText();
+  if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden()) fitToText();
   return QWidget::eventFilter(watched, event);
 }
 

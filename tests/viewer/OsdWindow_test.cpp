@@ -245,6 +245,7 @@ TEST_F(OsdFontTest, TextsShowWholeInFullScreen) {
 TEST_F(OsdFontTest, WindowFollowsTheTextBackToItsOwnSize) {
   QWidget tv;
   tv.resize(1280, 1024);
+  tv.show();  // a hidden widget hears of its new size only when shown
   gui::TCustomLabel label;
   OsdWindow osd(&tv, &label, QSize(200, 20), 10006);
   label.SetCaption("Volume - 100 %");
