@@ -1,5 +1,6 @@
 #include "viewer/OsdWindow.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 

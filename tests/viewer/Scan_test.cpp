@@ -21,6 +21,7 @@
 #include "gui/VirtualKeys.h"
 #include "viewer/KeyboardHook.h"
 #include "viewer/Schu.h"
+#include "viewer/TvScreen.h"
 #include "viewer/ViewerGlobals.h"
 
 namespace viewer_test {
