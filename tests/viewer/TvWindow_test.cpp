@@ -93,8 +93,7 @@ TEST_F(TvWindowTest, DesktopSizeOnlyMaximisesTheWindow) {
   EXPECT_TRUE(modeSets().empty());
   SetFullScreen(0);
   EXPECT_FALSE(TvScreenWindow->windowState() & Qt::WindowFullScreen);
-  EXPECT_EQ(TvScreenWindow->geometry(), QRect(normal.topLeft(), QSize(normal.width(),
-                                                                      normal.width() * 3 / 4)));
+  EXPECT_EQ(TvScreenWindow->geometry(), normal) << "back as it was, its aspect untouched";
 }
 
 TEST_F(TvWindowTest, LowerResolutionChangesTheDisplayAndBack) {
