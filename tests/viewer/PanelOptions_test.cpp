@@ -24,6 +24,7 @@
 #include "platform/taskbar/TaskbarButton.h"
 #include "recording/Capt.h"
 #include "settings/Custom.h"
+#include "settings/SettingsHooks.h"
 #include "sim/Bt848Card.h"
 #include "sim/SimPicture.h"
 #include "viewer/Clist.h"
@@ -196,6 +197,12 @@ TEST_F(PanelTest, StayOnTopAndTaskbarOptionsKeepTheWindowsWhereTheyAre) {
   EXPECT_EQ(TvScreenWindow->parentWidget(), TvParentWindow.data());
   EXPECT_TRUE(platform::SkipsTaskbar(TvScreenWindow));
   EXPECT_TRUE(TvScreenWindow->isVisible());
+
+  // Made again by the settings dialog, the TV window follows the option.
+  Form1->Image20Click();
+  DialogHooks().destroyTvWindow();
+  ASSERT_TRUE(DialogHooks().createTvWindow());
+  EXPECT_FALSE(platform::SkipsTaskbar(TvScreenWindow));
 }
 
 // Started with the stay-on-top option stored on (true) or off.
