@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include "core/CardFunctions.h"
+#include "core/Channels.h"
 #include "gui/Colors.h"
 #include "gui/ScopedFlag.h"
 #include "gui/ScreenFit.h"
@@ -129,8 +130,19 @@ void TForm6::captionMouse(QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) captionDrag_.release();
 }
 
+void TForm6::ScanStarting() {
+  if (!channelBeforeScan_) channelBeforeScan_ = CurChannel;
+}
+
+int TForm6::ChannelBeforeScan(int otherwise) const {
+  return channelBeforeScan_.value_or(otherwise);
+}
+
 // Whenever it is shown the window lies inside the screen's free area.
 void TForm6::showEvent(QShowEvent* event) {
+  // Shown again by the panel (not by a scan, nor brought back from the minimised state): no
+  // scan ran yet.
+  if (!event->spontaneous() && !ScanInProgress()) channelBeforeScan_.reset();
   gui::FitOnScreen(this, false);
   QWidget::showEvent(event);
 }

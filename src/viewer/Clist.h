@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,11 @@ public:
   void AppendFound(const std::string& text, int selection);
   // The found list's entries, in order.
   std::vector<std::string> FoundEntries() const;
+  // A scan starts: the channel watched now is the one "Отмена" brings back, since the end of the
+  // scan tunes the first channel. The first scan since the window was shown counts.
+  void ScanStarting();
+  // The channel watched before the window's first scan, or `otherwise` when none ran.
+  int ChannelBeforeScan(int otherwise) const;
   ChannelListModel& Model() { return model_; }
 
   // --- Components (ClistLayout.cpp)
@@ -191,6 +197,7 @@ private:
   // Set while the scroll bar follows the frequency field, so that it does not set it back.
   bool followingField_ = false;
   bool hiding_ = false;
+  std::optional<int> channelBeforeScan_;
   gui::CaptionDrag captionDrag_{*this};
 };
 

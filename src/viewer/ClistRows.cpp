@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/Channels.h"
 #include "viewer/Clist.h"
 #include "viewer/Range.h"
 #include "viewer/Vyxu.h"
@@ -25,8 +26,11 @@ void TForm6::Button6Click() {
   }
 }
 
+// The channel applied again is the one watched before a scan, which tuned the first channel at
+// its end: after a cancelled scan the user is back where they were.
 void TForm6::Button10Click() {
   Button7Click();
+  CurChannel = ChannelBeforeScan(CurChannel);
   hide();
   if (Form4) Form4->hide();
   if (Form1) Form1->ReSet();

@@ -1,5 +1,6 @@
 #include "viewer/OsdWindow.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -41,17 +42,39 @@ OsdFontSpec OsdFontFor(int tvWindowWidth) {
 }
 
 OsdWindow::OsdWindow(QWidget* tvWindow, gui::TCustomLabel* label, QSize size, int id)
-    : QWidget(tvWindow), label_(label), id_(id) {
+    : QWidget(tvWindow), label_(label), id_(id), madeSize_(size) {
   // Nothing of the window itself is drawn: where there is no text the picture shows.
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setGeometry(15, 5, size.width(), size.height());
+  // The font follows the TV window's width (full screen on and off): so does the window's size.
+  if (tvWindow) tvWindow->installEventFilter(this);
   refresh();
 }
 
 void OsdWindow::refresh() {
-  setVisible(!text().empty());
+  const bool shown = !text().empty();
+  if (shown) fitToText();
+  setVisible(shown);
   update();
+}
+
+void OsdWindow::fitToText() {
+  const QRect used = textRect();
+  QSize size = madeSize_;
+  if (!used.isEmpty()) size = size.expandedTo(QSize(used.right() + 1, used.bottom() + 1));
+  if (size != this->size()) resize(size);
+}
+
+QRect OsdWindow::textRect() {
+  const Look now = look();
+  if (!(now == cachedLook_)) updateCache(now);
+  return cached_.isNull() ? QRect() : QRect(cachedAt_, cached_.size());
+}
+
+bool OsdWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden()) fitToText();
+  return QWidget::eventFilter(watched, event);
 }
 
 std::string OsdWindow::text() const { return label_ ? label_->Caption() : std::string(); }
@@ -63,18 +86,31 @@ OsdWindow::Look OsdWindow::look() const {
 
 QImage OsdWindow::render() const { return render(look()); }
 
-QImage OsdWindow::render(const Look& look) {
-  QImage image(kOsdTextWidth, kOsdTextHeight, QImage::Format_ARGB32);
+QImage OsdWindow::render(const Look& look) const {
+  const QFont font = OsdQFont(look.font);
+  const QString text = gui::FromCp1251(look.text);
+  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop;
+  // Room for the text with a margin of one line height for what the metrics leave out (italic
+  // overhang), never less than the smallest rectangle, never more than the TV window shows.
+  QSize room(kOsdTextWidth, kOsdTextHeight);
+  if (!look.text.empty()) {
+    const QFontMetrics metrics(font);
+    const QSize needed = metrics.boundingRect(QRect(0, 0, 0, 0), kFlags, text).size() +
+                         QSize(metrics.height(), metrics.height());
+    QSize most = parentWidget() ? parentWidget()->size() : needed;
+    most = most.expandedTo(room);
+    room = room.expandedTo(needed).boundedTo(most);
+  }
+  QImage image(room, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   if (look.text.empty()) return image;
   {
     QPainter p(&image);
-    p.setFont(OsdQFont(look.font));
+    p.setFont(font);
     p.setPen(colorOf(look.color));
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(colorOf(kOsdKeyColor));
-    p.drawText(QRect(0, 0, kOsdTextWidth, kOsdTextHeight), Qt::AlignLeft | Qt::AlignTop,
-               gui::FromCp1251(look.text));
+    p.drawText(QRect(QPoint(0, 0), room), kFlags, text);
   }
   // The colour key: the overlay shows the picture wherever the key colour was drawn.
   const QRgb key = colorOf(kOsdKeyColor).rgb();
@@ -109,6 +145,9 @@ void OsdWindow::paintEvent(QPaintEvent*) {
   const Look now = look();
   if (!(now == cachedLook_)) updateCache(now);
   if (cached_.isNull()) return;
+  // A colour or text changed without refresh: the window grows at the next paint after this one.
+  if (!rect().contains(QRect(cachedAt_, cached_.size())))
+    QMetaObject::invokeMethod(this, [this] { fitToText(); }, Qt::QueuedConnection);
   QPainter p(this);
   p.drawImage(cachedAt_, cached_);
 }

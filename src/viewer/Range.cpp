@@ -8,6 +8,7 @@
 #include "core/CardFunctions.h"
 #include "gui/CustomEdit.h"
 #include "gui/ScreenFit.h"
+#include "viewer/Clist.h"
 #include "viewer/KeyboardHook.h"
 #include "viewer/Vyxu.h"
 #include "viewer/VyxuScan.h"
@@ -42,6 +43,7 @@ void TForm4::Button1Click() {
   SetSaturation(ScrollBar5->value());
   hide();
   if (Form1) Form1->hide();
+  if (Form6) Form6->ScanStarting();
   StartScan();
 }
 

@@ -14,6 +14,8 @@ namespace {
 // A TV window counts as made when it exists with its capture driver connected.
 bool createTvWindow() {
   CreateTvWindow();
+  // Made owned, off the taskbar: the taskbar option gives it its button again.
+  if (TvScreenWindow && Form1) Form1->CheckBox9Click();
   if (TvScreenWindow && TvScreenWindow->driverConnected()) return true;
   DestroyTvWindow();
   return false;

@@ -22,8 +22,12 @@ void FitStartGeometry(SettingsBlock& s, int panelWidth, int panelHeight, int dis
   // A TV window larger than the desktop could never be grabbed at its far edges.
   s.TVsizeX = std::min(s.TVsizeX, std::max(displayWidth, kMinTvWidth));
   s.TVsizeY = std::min(s.TVsizeY, std::max(displayHeight, kMinTvHeight));
-  if (EndsPast(s.TVposY, s.TVsizeY, displayHeight) || s.TVposY < 0) s.TVposY = 0;
-  if (EndsPast(s.TVposX, s.TVsizeX, displayWidth) || s.TVposX < 0) s.TVposX = 0;
+  // A TV window hanging off the desktop comes back just inside it, as near to where the user
+  // left it as it can be.
+  if (EndsPast(s.TVposY, s.TVsizeY, displayHeight)) s.TVposY = displayHeight - s.TVsizeY;
+  if (EndsPast(s.TVposX, s.TVsizeX, displayWidth)) s.TVposX = displayWidth - s.TVsizeX;
+  s.TVposY = std::max(s.TVposY, 0);
+  s.TVposX = std::max(s.TVposX, 0);
   if (s.TVsizeX < kMinTvWidth || s.TVsizeY < kMinTvHeight) {
     s.TVsizeX = kMinTvWidth;
     s.TVsizeY = kMinTvHeight;

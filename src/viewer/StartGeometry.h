@@ -1,5 +1,6 @@
 // Where the panel and the TV window start: stored positions that lie off the desktop are
-// brought back, a TV window too small to use is enlarged, and a TV window stored at the panel's
+// brought back (a TV window just inside the desktop's edge), a TV window too small to use is
+// enlarged, and a TV window stored at the panel's
 // own place (as after a first start) moves to the top left corner.
 #pragma once
 

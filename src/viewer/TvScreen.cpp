@@ -1,8 +1,11 @@
 #include "viewer/TvScreen.h"
 
+#include <QApplication>
+
 #include <utility>
 
 #include "gui/Topmost.h"
+#include "platform/taskbar/TaskbarButton.h"
 
 TvWindowLook TvWindowLookOf(uint32_t style) {
   TvWindowLook look;
@@ -36,6 +39,8 @@ TvScreen::TvScreen(uint32_t style, const QRect& rect, QWidget* owner, int id, bo
   setWindowFlags(look.flags);
   // In its layer before it is first shown: the window manager takes it there at once.
   gui::SetTopmost(this, topmost);
+  // Owned, it has no taskbar button (the taskbar option gives it one).
+  platform::SetSkipTaskbar(this, owner != nullptr);
   setWindowTitle(QString::fromLatin1(kTitle));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setGeometry(rect);
@@ -48,7 +53,27 @@ TvScreen::~TvScreen() {
   if (TvWindow == this) TvWindow = nullptr;
 }
 
-void TvScreen::Show() { show(); }
+// Shown again after a radio channel: mapped again, it comes on top of every window.
+void TvScreen::Show() {
+  const bool wasHidden = isHidden();
+  show();
+  if (wasHidden) keepDialogsInFront();
+}
+
+void TvScreen::keepDialogsInFront() {
+  QWidget* active = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = window->windowType();
+    if (window == this || !window->isVisible() || (type != Qt::Dialog && type != Qt::Tool))
+      continue;
+    if (window->isActiveWindow()) {
+      active = window;
+      continue;
+    }
+    window->raise();
+  }
+  if (active) active->raise();  // the one the user works in stays in front of the others
+}
 
 void TvScreen::Hide() { hide(); }
 

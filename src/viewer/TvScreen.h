@@ -58,6 +58,10 @@ public:
   void place(const QRect& rect, bool topmost);
   // Takes another window style at once, keeping its rectangle.
   void restyle(uint32_t style, bool topmost);
+  // Puts the program's open dialogs (the channel list, the scan dialog, the settings, message
+  // boxes) back in front of the TV window, as owned windows stay in front of the others on
+  // Windows: the TV window mapped again or raised by a click must not hide their buttons.
+  void keepDialogsInFront();
 
 protected:
   void paintEvent(QPaintEvent* event) override;

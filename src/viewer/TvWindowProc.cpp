@@ -173,6 +173,7 @@ void TvWindowProc::doubleClick(Qt::MouseButton button) {
 
 void TvWindowProc::leftDown(QPoint cursor, const QRect& window) {
   tv_->activateWindow();
+  tv_->keepDialogsInFront();
   TvLeftDown = true;
   TvGrabX = cursor.x() - window.x();
   TvGrabY = cursor.y() - window.y();

@@ -68,6 +68,9 @@ public:
   void Timer1Timer();
   // Stores the TV window's rectangle, forces its aspect and places it.
   void Set34();
+  // Stores the TV window's rectangle as the user left it (full screen, shut-down): only the
+  // user's own asking (or the aspect option) changes its aspect.
+  void StoreTvRect();
 
   // --- Frequency scan (VyxuScan.cpp)
   // One scan step, or one pass of following a found signal.

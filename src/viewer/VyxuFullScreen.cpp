@@ -107,7 +107,8 @@ void SetFullScreen(int on) {
   if (!Form1) return;
   if (currentRowIsRadio() && on == 1) return;
   FullScreenOn = on != 0;
-  Form1->Set34();
+  // The window's rectangle as the user left it: a round trip through full screen changes nothing.
+  Form1->StoreTvRect();
   platform::SleepMs(50);
   if (TvScreenWindow) TvScreenWindow->repaint();
   platform::SleepMs(50);

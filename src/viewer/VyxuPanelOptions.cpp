@@ -14,6 +14,7 @@
 #include "gui/Image.h"
 #include "gui/Topmost.h"
 #include "gui/UpDown.h"
+#include "platform/taskbar/TaskbarButton.h"
 #include "recording/Capt.h"
 #include "settings/Custom.h"
 #include "viewer/Clist.h"
@@ -33,8 +34,10 @@ bool currentRowIsRadio() {
 }
 
 // A window owned by another stays off the taskbar; one without an owner gets a button of its
-// own. The TV window is owned by its invisible parent unless the option gives it a button.
+// own. The TV window is owned by its invisible parent unless the option gives it a button. An X11
+// taskbar goes by the window's skip-taskbar state, not by its owner.
 void setTaskbarButton(TvScreen* tv, bool button) {
+  platform::SetSkipTaskbar(tv, !button);
   QWidget* owner = button ? nullptr : TvParentWindow.data();
   if (tv->parentWidget() == owner) return;
   const QRect where = tv->geometry();
@@ -47,6 +50,9 @@ void setTaskbarButton(TvScreen* tv, bool button) {
 }  // namespace
 
 void TForm1::attachOptionHandlers() {
+  // Hints show whichever of the program's windows is active: the user who has just clicked the
+  // TV window (or another program) and rests the mouse on the panel still wants its hints.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   const std::tuple<QCheckBox*, void (TForm1::*)(), gui::TImage*, void (TForm1::*)(), TLabel*>
       options[] = {
           {CheckBox3, &TForm1::CheckBox3Click, Image15, &TForm1::Image15Click, Label4},

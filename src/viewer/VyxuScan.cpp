@@ -64,7 +64,9 @@ void setChannelControlsEnabled(bool enabled) {
 void endScan() {
   ScanRunning = false;
   ScanPosition = ScanCursor{};
-  CurChannel = 0;
+  // A scan stopped by hiding the channel list was cancelled with the list: the channel watched
+  // before it stays.
+  CurChannel = Form6->isVisible() ? 0 : Form6->ChannelBeforeScan(0);
   Form1->ReSet();
   setChannelControlsEnabled(true);
   InstallKeyboardHook();

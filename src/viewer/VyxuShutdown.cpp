@@ -67,7 +67,7 @@ void tellUnsavedFiles(const std::vector<platform::ProfileWriteFailures::Failure>
 void storeWindowState(TForm1& panel) {
   if (TvScreenWindow) {
     TvScreenWindow->driverDisconnect();
-    panel.Set34();
+    panel.StoreTvRect();  // as the user left it: the next start shows it so
   }
   if (CurChannel < kAvRow) StartChannel = CurChannel;
   Settings.CBposX = panel.x();

@@ -118,13 +118,19 @@ void TForm1::Timer1Timer() {
   }
 }
 
-void TForm1::Set34() {
+void TForm1::StoreTvRect() {
   if (!TvScreenWindow) return;  // nothing to store: the stored rectangle stays
   const QRect r = TvScreenWindow->normalRect();
   Settings.TVposX = r.x();
   Settings.TVposY = r.y();
   Settings.TVsizeX = r.width();
-  Settings.TVsizeY = AspectHeight(r.width(), Settings.SideCorrelation, r.height());
+  Settings.TVsizeY = r.height();
+}
+
+void TForm1::Set34() {
+  if (!TvScreenWindow) return;  // nothing to store: the stored rectangle stays
+  StoreTvRect();
+  Settings.TVsizeY = AspectHeight(Settings.TVsizeX, Settings.SideCorrelation, Settings.TVsizeY);
   TvScreenWindow->place(
       QRect(Settings.TVposX, Settings.TVposY, Settings.TVsizeX, Settings.TVsizeY),
       Settings.StayOnTop);

@@ -2,6 +2,8 @@
 #include "viewer/OsdWindow.h"
 
 #include <QImage>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPalette>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 
 #include "core/CoreState.h"
 #include "core/Settings.h"
+#include "gui/Cp1251.h"
 #include "gui/CustomLabel.h"
 
 namespace {
@@ -183,6 +186,76 @@ TEST_F(OsdFontTest, PaintShowsTheTextOfTheMomentWhateverWasDrawnBefore) {
   osd.refresh();
   EXPECT_TRUE(osd.isHidden());
   EXPECT_EQ(shownText(qRgb(255, 0, 0)), 0);
+}
+
+// A text drawn with the OSD font of a TV window width into more room than it can need.
+int wholeTextPixels(const std::string& text, int tvWidth, QRgb color) {
+  const QFont font = OsdQFont(OsdFontFor(tvWidth));
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(gui::FromCp1251(text)) * 2 + 100,
+               metrics.height() * 3, QImage::Format_RGB32);
+  image.fill(qRgb(255, 0, 255));
+  {
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(QColor(color));
+    p.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop, gui::FromCp1251(text));
+  }
+  return coverageOf(image, color).text;
+}
+
+// In full screen the TV window is as wide as the screen and the font grows with it: the channel
+// name and the value texts must show whole, in the font range's sizes at every screen size, and
+// the window must go back to its own size when the text needs less. (A range whose font makes a
+// text wider than the screen itself, 20..60 for the Russian volume text, is cut by the screen.)
+TEST_F(OsdFontTest, TextsShowWholeInFullScreen) {
+  const std::string russian = gui::ToCp1251(QString::fromUtf8("Громкость - 100 %"));
+  struct Range {
+    int min, max;
+  };
+  const QRgb cyan = qRgb(0, 255, 255);
+  for (const Range range : {Range{14, 28}, Range{8, 40}, Range{20, 48}}) {
+    Settings.OSDFontHeightMin = range.min;
+    Settings.OSDFontHeightMax = range.max;
+    for (const QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1024, 768),
+                               QSize(1280, 1024), QSize(1600, 1200)}) {
+      for (const std::string& text : {std::string("Sim One"), std::string("Volume - 100 %"),
+                                      std::string("Sim Five"), russian}) {
+        QWidget tv;
+        tv.resize(screen);
+        QPalette black;
+        black.setColor(QPalette::Window, Qt::black);
+        tv.setPalette(black);
+        tv.setAutoFillBackground(true);
+        gui::TCustomLabel label;
+        OsdWindow osd(&tv, &label, QSize(200, 20), 10006);
+        label.SetCaption(text);
+        osd.refresh();
+        const std::string where = std::to_string(range.min) + ".." + std::to_string(range.max) +
+                                  " at " + std::to_string(screen.width()) + ": " + text;
+        const QImage shown =
+            tv.grab(osd.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(coverageOf(shown, cyan).text, wholeTextPixels(text, screen.width(), cyan))
+            << where;
+        EXPECT_TRUE(osd.rect().contains(osd.textRect())) << where;
+      }
+    }
+  }
+}
+
+TEST_F(OsdFontTest, WindowFollowsTheTextBackToItsOwnSize) {
+  QWidget tv;
+  tv.resize(1280, 1024);
+  tv.show();  // a hidden widget hears of its new size only when shown
+  gui::TCustomLabel label;
+  OsdWindow osd(&tv, &label, QSize(200, 20), 10006);
+  label.SetCaption("Volume - 100 %");
+  osd.refresh();
+  EXPECT_GT(osd.width(), 200);
+  EXPECT_GT(osd.height(), 20);
+  tv.resize(394, 294);  // full screen off: a smaller font
+  EXPECT_EQ(osd.size(), QSize(200, std::max(20, osd.textRect().bottom() + 1)));
+  EXPECT_TRUE(osd.rect().contains(osd.textRect()));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "PanelFixture.h"
+#include "support/qt/EventWait.h"
 #include "controls/Exgrad.h"
 #include "controls/Rxshell.h"
 #include "controls/Rxslider.h"
@@ -19,8 +20,10 @@
 #include "core/Channels.h"
 #include "core/Settings.h"
 #include "core/TvWindow.h"
+#include "platform/taskbar/TaskbarButton.h"
 #include "recording/Capt.h"
 #include "settings/Custom.h"
+#include "settings/SettingsHooks.h"
 #include "sim/Bt848Card.h"
 #include "sim/SimPicture.h"
 #include "viewer/Clist.h"
@@ -125,6 +128,24 @@ TEST_F(PanelTest, HintsOptionSwitchesTheHintsOfItsControls) {
   }
 }
 
+// Qt shows a hint on its own only over the active window, unless the window asks for hints
+// always. The user who clicked the TV window and then rests the mouse on a panel button expects
+// its hint all the same. (Qt's own wake-up of a hint runs on its timers; a test of the hover
+// itself passed alone and failed after other tests of the run, so the window's request is what
+// is looked at.)
+TEST_F(PanelTest, HintsShowWhileAnotherWindowIsActive) {
+  startWithChannels(1);
+  ASSERT_NE(TvScreenWindow, nullptr);
+  Form1->show();
+  TvScreenWindow->show();
+  TvScreenWindow->activateWindow();
+  ASSERT_TRUE(test_support::RunUntil([] { return TvScreenWindow->isActiveWindow(); }));
+  ASSERT_FALSE(Form1->isActiveWindow());
+  for (QWidget* c : Form1->HintControls())
+    EXPECT_TRUE(c->window()->testAttribute(Qt::WA_AlwaysShowToolTips))
+        << c->objectName().toStdString();
+}
+
 TEST_F(PanelTest, StoredOptionsApplyAtStart) {
   writeSetting("Hints", "0");
   writeSetting("StayOnTop", "1");
@@ -135,6 +156,7 @@ TEST_F(PanelTest, StoredOptionsApplyAtStart) {
   EXPECT_TRUE(Form1->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(TvScreenWindow->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(TvScreenWindow->parentWidget(), nullptr) << "its own taskbar button";
+  EXPECT_FALSE(platform::SkipsTaskbar(TvScreenWindow));
   EXPECT_TRUE(TvScreenWindow->isVisible());
   EXPECT_EQ(pictureOf(Form1->Image18), pictureOf(Form1->ImageC));
   EXPECT_EQ(pictureOf(Form1->Image20), pictureOf(Form1->ImageC));
@@ -146,6 +168,8 @@ TEST_F(PanelTest, StayOnTopAndTaskbarOptionsKeepTheWindowsWhereTheyAre) {
   startWithChannels(1);
   ASSERT_FALSE(Form1->windowFlags() & Qt::WindowStaysOnTopHint);
   ASSERT_EQ(TvScreenWindow->parentWidget(), TvParentWindow.data());
+  // An X11 taskbar shows a button for every window without the skip-taskbar state, owned or not.
+  EXPECT_TRUE(platform::SkipsTaskbar(TvScreenWindow));
   const QRect tv = TvScreenWindow->geometry();
   Form1->move(210, 220);
   Form1->Image18Click();
@@ -160,11 +184,19 @@ TEST_F(PanelTest, StayOnTopAndTaskbarOptionsKeepTheWindowsWhereTheyAre) {
 
   Form1->Image20Click();
   EXPECT_EQ(TvScreenWindow->parentWidget(), nullptr);
+  EXPECT_FALSE(platform::SkipsTaskbar(TvScreenWindow));
   EXPECT_EQ(TvScreenWindow->geometry(), tv);
   EXPECT_TRUE(TvScreenWindow->isVisible());
   Form1->Image20Click();
   EXPECT_EQ(TvScreenWindow->parentWidget(), TvParentWindow.data());
+  EXPECT_TRUE(platform::SkipsTaskbar(TvScreenWindow));
   EXPECT_TRUE(TvScreenWindow->isVisible());
+
+  // Made again by the settings dialog, the TV window follows the option.
+  Form1->Image20Click();
+  DialogHooks().destroyTvWindow();
+  ASSERT_TRUE(DialogHooks().createTvWindow());
+  EXPECT_FALSE(platform::SkipsTaskbar(TvScreenWindow));
 }
 
 // Started with the stay-on-top option stored on (true) or off.

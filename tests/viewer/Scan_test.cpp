@@ -2,6 +2,7 @@
 // one pass per tick, the found list, stopping, the end of the scan, and what the scan keeps
 // away from the tuner while it runs.
 #include <QAction>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QMenu>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "ScanFixture.h"
+#include "StackingOrder.h"
 #include "controls/Qelprogress.h"
 #include "controls/Rxspin.h"
 #include "core/Channels.h"
@@ -19,6 +21,7 @@
 #include "gui/VirtualKeys.h"
 #include "viewer/KeyboardHook.h"
 #include "viewer/Schu.h"
+#include "viewer/TvScreen.h"
 #include "viewer/ViewerGlobals.h"
 
 namespace viewer_test {
@@ -135,6 +138,57 @@ TEST_F(ScanTest, HidingTheListStopsTheScan) {
   tick();
   EXPECT_FALSE(ScanRunning);
   EXPECT_LT(ScanPosition.step, 3);
+}
+
+// The scan ends on channel 1; "Отмена" (or hiding the list, which cancels) after it brings back
+// the channel the user watched before opening the list, not the one the scan left.
+TEST_F(ScanTest, CancelAfterAScanBringsBackTheChannelWatchedBefore) {
+  startOn({tvStation(50.0, 51.0, "Low")});
+  enum class Way { CancelAfterTheEnd, HideDuringTheScan };
+  for (const Way way : {Way::CancelAfterTheEnd, Way::HideDuringTheScan}) {
+    SCOPED_TRACE(way == Way::CancelAfterTheEnd ? "cancel after the end" : "hide during it");
+    CurChannel = 2;
+    Form1->ReSet();
+    Form1->SpeedButton2Click();  // "Channels"
+    ASSERT_TRUE(Form6->isVisible());
+    ASSERT_EQ(Form6->GridRow(), 3);
+    ASSERT_TRUE(startScan("40", "60", "1"));
+    if (way == Way::CancelAfterTheEnd) {
+      runScan();
+      ASSERT_EQ(CurChannel, 0) << "the end of the scan tunes channel 1";
+      Form6->Button10Click();
+    } else {
+      tick();
+      Form6->hide();
+      runScan();
+    }
+    EXPECT_FALSE(Form6->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(CurChannel, 2);
+    EXPECT_EQ(Form1->Label1->Caption(), "C3");
+  }
+}
+
+// A radio scan takes the TV window away; when the scan ends on a TV channel the window comes back,
+// and must come back behind the channel list and the scan dialog, whose buttons it would hide.
+TEST_F(ScanTest, TvWindowComesBackBehindTheChannelList) {
+  startOn({fmStation(102.0, 102.2, "Radio")});
+  ASSERT_TRUE(TvScreenWindow);
+  TvScreenWindow->show();
+  Form1->SpeedButton2Click();  // "Channels"
+  StackingOrder stack;
+  stack.takeShown();
+  Form6->Button12Click();  // the scan dialog
+  constexpr int kFmRadio = 9;  // the standard FMRADIO
+  Form4->ComboBox1->setCurrentIndex(kFmRadio);
+  ASSERT_TRUE(startScan("100", "106", "0.1"));
+  tick();
+  EXPECT_TRUE(TvScreenWindow->isHidden()) << "no TV window while the radio standard is tuned";
+  runScan();
+  ASSERT_TRUE(TvScreenWindow->isVisible()) << "back with channel 1";
+  EXPECT_TRUE(stack.above(Form6, TvScreenWindow));
+  Form6->Button12Click();
+  EXPECT_TRUE(stack.above(Form4, TvScreenWindow));
 }
 
 // Entries past the 256th are still listed; the selection stays on entry 255.

@@ -65,7 +65,7 @@ TEST_F(ShutdownTest, StoresFilesTellsTheCompanionLastAndExitsWithZero) {
   EXPECT_EQ(stored("settings.ini", "Common", "CBposY"), "300");
   EXPECT_EQ(stored("settings.ini", "Common", "TVposX"), "10");
   EXPECT_EQ(stored("settings.ini", "Common", "TVsizeX"), "400");
-  EXPECT_EQ(stored("settings.ini", "Common", "TVsizeY"), "300") << "4:3 from the width";
+  EXPECT_EQ(stored("settings.ini", "Common", "TVsizeY"), "280") << "as the user left it";
   EXPECT_FALSE(TvScreenWindow) << "the TV window is destroyed";
   EXPECT_FALSE(CaptureDriverConnected);
 

@@ -183,6 +183,9 @@ TEST_F(StartupTest, StartWithoutThePanelLeavesItHidden) {
 }
 
 TEST_F(StartupTest, TvWindowIsConnectedAndShowsTheStartChannelWithItsName) {
+  // The OSD timer runs on the wall clock: a start slower than the default delay (a busy machine,
+  // the sanitizers) would clear the name before it is looked at.
+  writeSetting("OSDDelay", "600000", "OSD");
   writeChannels({kOneStation, kFiveStation}, 1);
   ASSERT_EQ(start(), 0);
 

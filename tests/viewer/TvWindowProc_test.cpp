@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "ProgramFixture.h"
+#include "StackingOrder.h"
 #include "controls/Rxslider.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
 #include "recording/Capt.h"
+#include "settings/Custom.h"
 #include "sim/SimVideoDevices.h"
 #include "viewer/OsdWindow.h"
 #include "viewer/TvScreen.h"
@@ -343,6 +345,21 @@ TEST_F(TvWindowProcTest, OsdWindowsLetTheMouseThrough) {
   ASSERT_TRUE(OsdChannelWindow && OsdValueWindow);
   const QPoint onText = OsdChannelWindow->geometry().center();
   EXPECT_EQ(tv()->childAt(onText), nullptr) << "a press there reaches the TV window";
+}
+
+// A click on the TV window activates it (the window manager raises it too); the dialogs the user
+// has open stay in front of it, their buttons in reach.
+TEST_F(TvWindowProcTest, ClickKeepsOpenDialogsInFront) {
+  ASSERT_TRUE(Form7);
+  tv()->show();
+  Form7->show();
+  StackingOrder stack;
+  stack.takeShown();
+  tv()->raise();  // as the window manager does on the click
+  press(kWindow.center());
+  release(kWindow.center());
+  EXPECT_TRUE(stack.above(Form7, tv()));
+  Form7->hide();
 }
 
 }  // namespace

@@ -93,8 +93,7 @@ TEST_F(TvWindowTest, DesktopSizeOnlyMaximisesTheWindow) {
   EXPECT_TRUE(modeSets().empty());
   SetFullScreen(0);
   EXPECT_FALSE(TvScreenWindow->windowState() & Qt::WindowFullScreen);
-  EXPECT_EQ(TvScreenWindow->geometry(), QRect(normal.topLeft(), QSize(normal.width(),
-                                                                      normal.width() * 3 / 4)));
+  EXPECT_EQ(TvScreenWindow->geometry(), normal) << "back as it was, its aspect untouched";
 }
 
 TEST_F(TvWindowTest, LowerResolutionChangesTheDisplayAndBack) {
@@ -138,6 +137,24 @@ TEST_F(TvWindowTest, FullScreenSwitchedOftenComesBackToTheSameWindow) {
     }
   }
 }
+
+// A window the user sized off the aspect (394 x 294 is not 4:3 to the pixel) comes back from full
+// screen as it was, and is stored so, whether the display changes its mode or not.
+class FullScreenRoundTripTest : public TvWindowTest,
+                                public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FullScreenRoundTripTest, KeepsTheUsersSize) {
+  startWith(GetParam());
+  const QRect users(184, 22, 394, 294);
+  TvScreenWindow->setGeometry(users);
+  SetFullScreen(1);
+  SetFullScreen(0);
+  EXPECT_EQ(TvScreenWindow->geometry(), users);
+  EXPECT_EQ(QRect(Settings.TVposX, Settings.TVposY, Settings.TVsizeX, Settings.TVsizeY), users);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, FullScreenRoundTripTest,
+                         ::testing::Values("640x480", "NO_CHANGES"));
 
 TEST_F(TvWindowTest, ModeIsRestoredEvenWhenTheChoiceChangedMeanwhile) {
   startWith("640x480");
