@@ -1,6 +1,7 @@
 #include "platform/capture/AviFileChain.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -193,6 +194,11 @@ bool AviFileChain::closeFile() {
   // Counted after closing: a file finished from what reached a full disk may have lost its end.
   finishedFrames_ += writer_.frames();
   finishedEmpties_ += writer_.emptyFrames();
+  // A file cut short counts the sound it kept, not the sound handed to it.
+  if (writer_.failed())
+    samplesOut_ = finishedSamples_ +
+                  uint64_t(std::llround(writer_.audioSeconds() * setup_.audio.samplesPerSec));
+  finishedSamples_ = samplesOut_;
   return finished;
 }
 

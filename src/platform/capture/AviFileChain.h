@@ -117,6 +117,7 @@ private:
   uint64_t encoderSkip_ = 0;     // samples of the file's start the codec's delay stands for
   uint64_t encoderFed_ = 0;      // samples handed to the file's encoder
   uint64_t samplesOut_ = 0;
+  uint64_t finishedSamples_ = 0;  // in the files already finished
   bool failed_ = false;
   std::string error_;
 };
