@@ -3,6 +3,7 @@
 #include "controls/Rxclock.h"
 
 #include <QEvent>
+#include <QMetaObject>
 
 #include <cmath>
 
@@ -45,7 +46,7 @@ TRxClock::TRxClock(QWidget* parent)
   SetCaption(dateutil::FormatDateTime("tt", GetSystemTime()));
   timer_ = std::make_unique<rxtimer::TRxTimer>(nullptr);
   timer_->SetInterval(kTickMs);
-  timer_->SetOnTimer([this](rxtimer::TRxTimer*) { TimerExpired(); });
+  timer_->SetOnTimer([this](rxtimer::TRxTimer*) { timerTick(); });
   TDateTime now = GetSystemTime();
   displayTime_ = folded(clockTimeOf(now));
   lastCheck_ = secondsOf(now);
@@ -205,6 +206,15 @@ void TRxClock::TimerExpired() {
   CheckAlarm();
 }
 
+void TRxClock::timerTick() {
+  struct Ticking {
+    bool& flag;
+    explicit Ticking(bool& f) : flag(f) { flag = true; }
+    ~Ticking() { flag = false; }
+  } ticking(inTimerTick_);
+  TimerExpired();
+}
+
 void TRxClock::TimeChanged() {
   invalidateFace();
   CheckAlarm();
@@ -255,7 +265,11 @@ void TRxClock::CheckAlarm() {
   if (alarmEnabled_ && alarmTime) {
     if (alarmWait_) {
       alarmWait_ = false;
-      Alarm();
+      // The queued call is dropped with the clock, should the clock go first.
+      if (inTimerTick_)
+        QMetaObject::invokeMethod(this, [this] { Alarm(); }, Qt::QueuedConnection);
+      else
+        Alarm();
     }
     return;
   }

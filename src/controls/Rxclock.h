@@ -5,7 +5,10 @@
 //
 // The alarm fires at the first tick at or after its time, also when ticks were held up (a busy
 // main thread) or the system clock jumped over it: what counts is that the alarm time passed
-// since the previous check, while the alarm was armed.
+// since the previous check, while the alarm was armed. An alarm a tick finds runs once that tick
+// has ended, so that a handler that takes long (the capture window starts a capture from it,
+// which runs a loop of its own until the capture ends) does not hold up the clock's next ticks:
+// the timer's worker waits for each tick to end.
 #pragma once
 
 #include <array>
@@ -120,7 +123,8 @@ public:
   // The digital text for a time of day and where its digit cells end.
   TDigitalText DigitalText(const TRxClockTime& time) const;
 
-  // Fires OnAlarm when the alarm time passed since the last check, else re-arms.
+  // Fires OnAlarm when the alarm time passed since the last check, else re-arms. Called from a
+  // tick of the timer, OnAlarm runs after the tick, as a queued call.
   void CheckAlarm();
   // Armed while the alarm lies ahead in the day; a midnight alarm always is.
   void ResetAlarm();
@@ -151,6 +155,8 @@ private:
   uint8_t GetAlarmElement(int index) const;
   void SetAlarmElement(int index, uint8_t value);
   TRxClockTime GetTime();
+  // The timer's handler: TimerExpired, with an alarm it finds run after it.
+  void timerTick();
   void invalidateFace();
   void realign();
   void AlignControls();
@@ -202,6 +208,8 @@ private:
   bool faceStale_ = true;
   // The moment of the last alarm check, in seconds since the date-time epoch.
   int64_t lastCheck_ = 0;
+  // A tick of the timer is running: an alarm it finds waits until it has ended.
+  bool inTimerTick_ = false;
 };
 
 }  // namespace rxclock

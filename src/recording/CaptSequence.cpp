@@ -109,7 +109,13 @@ void TForm3::ShowCaptureStatus() {
   Label25->setText(QString::number(s.dwCurrentVideoFrame));
   Label26->setText(QString::number(s.dwCurrentVideoFramesDropped));
   Label33->setText(QString::number(s.dwCurrentWaveSamples));
-  const uint32_t seconds = s.dwCurrentTimeElapsedMS / 1000;
+  // Once the capture has stopped, the figures are the files': their time is that of their
+  // frames, not the time that passed (an error box may stay open meanwhile).
+  const uint64_t ms =
+      s.fCapturingNow ? s.dwCurrentTimeElapsedMS
+                      : uint64_t(s.dwCurrentVideoFrame) *
+                            tv->sequence().parms().dwRequestMicroSecPerFrame / 1000;
+  const uint32_t seconds = uint32_t(ms / 1000);
   char text[32];
   std::snprintf(text, sizeof text, "%.2u:%.2u:%.2u", seconds / 3600, seconds / 60 % 60,
                 seconds % 60);
@@ -201,6 +207,7 @@ void TForm3::captureFiles() {
   sequence.run();
   sequence.setCallbacks(nullptr, nullptr, nullptr);
   sequence.setNextFileCallback(nullptr);
+  ShowCaptureStatus();
   UpdateCaptureFileLabels();
 }
 

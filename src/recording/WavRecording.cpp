@@ -23,6 +23,11 @@ void ShowMessage(const std::string& text, unsigned icon = 0) {
   platform::ShowMessageBox(text, gui::VyxApplication::Title(), platform::kMbOk | icon);
 }
 
+// A failure says so: the caption "Error" and the stop icon, whatever the panel's caption is.
+void ShowError(const std::string& text) {
+  platform::ShowMessageBox(text, "Error", platform::kMbOk | platform::kMbIconStop);
+}
+
 bool fail(const std::string& text) {
   if (WavFailure.empty()) WavFailure = text;
   return false;
@@ -131,9 +136,9 @@ void reportPlacement(const TempWavePlacement& where, const std::string& target) 
     if (where.placed)
       outcome = "The recording was stopped; " + target + " holds the " +
                 secondsText(WavSamplesHeld) + " recorded.";
-    ShowMessage(WavFailure + "\n" + outcome);
+    ShowError(WavFailure + "\n" + outcome);
   } else if (!where.placed) {
-    platform::ShowMessageBox(outcome, "Error", platform::kMbIconStop);
+    ShowError(outcome);
   }
 }
 
@@ -181,7 +186,7 @@ bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, bool noRiffH
     std::string error;
     WavCoder = CreateWavEncoder(CurrentWavFormat, &error);
     if (!WavCoder) {
-      platform::ShowMessageBox(error, "Error", platform::kMbIconStop);
+      ShowError(error);
       return false;
     }
     deviceFormat = WaveFormatBlock(WavEncoderInput(chosen), kWaveFormatFieldsSize);
@@ -192,7 +197,7 @@ bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, bool noRiffH
   // A recording kept in the temporary file is not overwritten.
   RecoverLeftoverWav();
   if (!CreateTempWave(!noRiffHeader)) {
-    ShowMessage("Error creating file\n" + TempWaveFileName + ": " + std::strerror(errno));
+    ShowError("Error creating file\n" + TempWaveFileName + ": " + std::strerror(errno));
     WavCoder.reset();
     return false;
   }

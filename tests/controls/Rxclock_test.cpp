@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QImage>
 
 #include <cmath>
@@ -52,13 +54,15 @@ protected:
     timerClock->Settle();
     return *clock;
   }
-  // One period of the clock's timer, the wall clock moving with it.
+  // One period of the clock's timer, the wall clock moving with it; an alarm the tick found
+  // runs after it.
   void tick() {
     now += rxclock::kTickMs / 86'400'000.0;
     timerClock->Advance(rxclock::kTickMs);
     timerClock->Settle();
     QCoreApplication::sendPostedEvents();
     timerClock->Settle();
+    QCoreApplication::sendPostedEvents();
   }
   void tickFor(int seconds) {
     for (int i = 0; i < seconds * 1000 / int(rxclock::kTickMs) + 1; ++i) tick();
@@ -152,6 +156,32 @@ TEST_F(RxClock, ABlockedMainThreadDoesNotSkipTheAlarm) {
   EXPECT_EQ(alarms, 1);
   tickFor(10);
   EXPECT_EQ(alarms, 1);
+}
+
+// The capture window starts a capture from its clock's alarm, and the capture runs a loop of
+// its own until it ends: the clock goes on ticking and drawing meanwhile.
+TEST_F(RxClock, AnAlarmHandlerThatRunsALoopOfItsOwnLeavesTheClockTicking) {
+  TRxClock& c = make(at(12, 11, 58));
+  c.SetAlarmHour(12);
+  c.SetAlarmMinute(12);
+  c.SetAlarmEnabled(true);
+  c.Snapshot();
+  TRxClockTime during;
+  c.OnAlarm = [&](TRxClock*) {
+    ++alarms;
+    QEventLoop capture;
+    QTimer::singleShot(0, &capture, [&] {
+      tickFor(3);
+      during = c.DisplayTime();
+      capture.quit();
+    });
+    capture.exec();
+  };
+  tickFor(3);
+  EXPECT_EQ(alarms, 1);
+  EXPECT_EQ(during.Minute, 12);
+  EXPECT_GE(during.Second, 3) << "the time drawn while the handler ran";
+  EXPECT_FALSE(c.AlarmWait());
 }
 
 TEST_F(RxClock, AClockSetBackArmsTheAlarmAgainWithoutFiring) {

@@ -84,6 +84,8 @@ TEST_F(WavFullDiskTest, TheTemporaryFilesDiskFillsWhileRecording) {
       ASSERT_EQ(boxes.shown().size(), 1u) << what;
       const std::string text = boxes.shown()[0].text;
       EXPECT_EQ(FirstLine(text), "Write error") << what;
+      EXPECT_EQ(boxes.shown()[0].caption, "Error") << "not the panel's caption";
+      EXPECT_EQ(boxes.shown()[0].flags & 0xF0u, unsigned(platform::kMbIconStop)) << what;
       EXPECT_NE(text.find(tempPath() + ": No space left on device"), std::string::npos) << text;
       EXPECT_NE(text.find(wavPath() + " holds the "), std::string::npos) << text;
       EXPECT_FALSE(FileBytes(tempPath()).size()) << what;

@@ -341,6 +341,8 @@ TEST_F(WavRecorderTest, StartFailures) {
   EXPECT_EQ(boxes.shown()[0].text, "Error creating file\n" +
                                        folder.file("no-such-folder/tempwave.tmp") +
                                        ": No such file or directory");
+  EXPECT_EQ(boxes.shown()[0].caption, "Error");
+  EXPECT_EQ(boxes.shown()[0].flags & 0xF0u, unsigned(platform::kMbIconStop));
   EXPECT_FALSE(StopWavRecording(nullptr, false));  // nothing to stop
 }
 
