@@ -22,6 +22,7 @@
 #include "sim/SimMachine.h"
 #include "sim/SimSystem.h"
 #include "sim/SimSystemLog.h"
+#include "support/qt/EventWait.h"
 
 namespace {
 
@@ -189,8 +190,7 @@ TEST_F(VclutilsInstance, TheFirstInstanceComesForwardWhenTheNextAsks) {
   ASSERT_TRUE(platform::CompanionLink::current().post(InstanceName("TMainForm", "Viewer"),
                                                       {kWmSysCommand, kScRestore, 0}));
   EXPECT_TRUE(window.isMinimized()) << "heard later, not inside the post";
-  for (int i = 0; i < 100 && window.isMinimized(); ++i) QCoreApplication::processEvents();
-  EXPECT_FALSE(window.isMinimized());
+  EXPECT_TRUE(test_support::RunUntil([&] { return !window.isMinimized(); }));
   // Other messages are not requests to come forward.
   window.showMinimized();
   platform::CompanionLink::current().post(InstanceName("TMainForm", "Viewer"), {0x470, 0, 0});

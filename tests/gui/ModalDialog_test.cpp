@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -18,17 +19,12 @@
 #include "gui/ModalDialog.h"
 #include "gui/QtMessageBox.h"
 #include "platform/messagebox/MessageBox.h"
+#include "support/qt/EventWait.h"
 
 namespace {
 
-// Runs the event loop until `done` holds or a generous number of rounds has passed.
-bool ProcessUntil(const std::function<bool()>& done) {
-  for (int round = 0; round < 500 && !done(); ++round) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::sendPostedEvents();
-  }
-  return done();
-}
+// Runs the event loop until `done` holds, within the tests' event bound.
+bool ProcessUntil(const std::function<bool()>& done) { return test_support::RunUntil(done); }
 
 // What a user sees of a box once it is up.
 struct Seen {
@@ -82,10 +78,10 @@ protected:
   Seen* WhenDialogIsUp(std::function<void(QDialog*)> then = {}) {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    auto rounds = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [this, timer, rounds, then] {
+    const QDeadlineTimer bound(test_support::kEventBoundMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, timer, bound, then] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!dialog || (!dialog->isActiveWindow() && ++*rounds < 500)) return;
+      if (!dialog || (!dialog->isActiveWindow() && !bound.hasExpired())) return;
       seen_.parent = dialog->parentWidget();
       seen_.onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
       seen_.hasKeyboard = dialog->isActiveWindow();

@@ -1,6 +1,7 @@
 // The panel's tool buttons: the windows they open, the full-screen resolution, the teletext
 // program and the external capture program.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -25,6 +26,7 @@
 #include "sim/SimMixer.h"
 #include "sim/SimProcesses.h"
 #include "sim/SimSystemLog.h"
+#include "support/qt/EventWait.h"
 #include "viewer/Clist.h"
 #include "viewer/OsdWindow.h"
 #include "viewer/Schu.h"
@@ -37,12 +39,9 @@ namespace {
 
 constexpr const char* kCaptureProgram = "/opt/capture/grab";
 
-// Lets events run until `done` holds, for a generous number of rounds.
-bool processUntil(const std::function<bool()>& done) {
-  for (int round = 0; round < 200 && !done(); ++round)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
+// Lets events run until `done` holds, within the tests' event bound: activation and focus reach
+// a window through the platform's events, later on a busy machine.
+bool processUntil(const std::function<bool()>& done) { return test_support::RunUntil(done); }
 
 TEST_F(PanelTest, FullScreenButtonCyclesTheResolutions) {
   startWithChannels(1);
@@ -119,11 +118,11 @@ TEST_F(PanelTest, ToolWindowsOpenAboveTheTvWindowAndGiveTheKeyboardBack) {
     SCOPED_TRACE(t.name);
     EXPECT_TRUE(t.window()->windowFlags() & Qt::WindowStaysOnTopHint);
     (Form1->*t.open)();
-    processEvents();
+    processUntil([&] { return QGuiApplication::focusWindow() == t.window()->windowHandle(); });
     ASSERT_TRUE(t.window()->isVisible());
     EXPECT_EQ(QGuiApplication::focusWindow(), t.window()->windowHandle());
     t.close();
-    processEvents();
+    processUntil([] { return QGuiApplication::focusWindow() == Form1->windowHandle(); });
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(QGuiApplication::focusWindow(), Form1->windowHandle());
   }
@@ -158,10 +157,10 @@ TEST_F(PanelTest, CaptureWindowsDialogsAndBoxesOpenAboveTheTvWindow) {
     bool seen = false, onTop = false, hasKeyboard = false;
     QTimer look;
     look.setInterval(5);
-    int rounds = 0;
+    const QDeadlineTimer bound(test_support::kEventBoundMs);
     QObject::connect(&look, &QTimer::timeout, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!dialog || (!dialog->isActiveWindow() && ++rounds < 500)) return;
+      if (!dialog || (!dialog->isActiveWindow() && !bound.hasExpired())) return;
       look.stop();
       seen = true;
       onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
