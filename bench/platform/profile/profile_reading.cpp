@@ -76,7 +76,7 @@ size_t plainLines(std::string_view bytes) {
 size_t readIni(const Sample& s) {
   platform::IniDocument doc = platform::IniDocument::parse(s.bytes);
   size_t found = 0;
-  for (const std::string& name : s.reads) found += doc.find("LANGUAGE", name) != nullptr;
+  for (const std::string& name : s.reads) found += doc.find("LANGUAGE", name).has_value();
   return found;
 }
 
