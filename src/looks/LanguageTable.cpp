@@ -516,10 +516,14 @@ const LanguageTarget kTargets[] = {
     {188, L, kHint, "SpeedButton6"},
     {189, O, kText, "CheckBox14"},
     {190, O, kText, "Label36"},
+    // The caption panels, and the titles a window manager frames the windows with.
     {191, C, kText, "Panel7"},
+    {191, C, kTitle, nullptr},
     {192, O, kTitle, nullptr},
     {193, L, kText, "Panel3"},
+    {193, L, kTitle, nullptr},
     {194, S, kText, "Panel1"},
+    {194, S, kTitle, nullptr},
     // The process priorities: a fresh list of four, the third chosen.
     {195, C, kClear, "ComboBox3"},
     {195, D, kTitle, nullptr},

@@ -166,6 +166,25 @@ bool cyrillic(const QString& text) {
                      [](QChar c) { return c.unicode() >= 0x400 && c.unicode() < 0x500; });
 }
 
+// The windows a window manager frames carry their titles in the windows' language (the capture
+// window, channel list and scheduler kept their English titles over Russian texts).
+TEST_F(LanguageLookTest, WindowTitlesSpeakTheChosenLanguage) {
+  installShippedLanguages();
+  writeSetting("Language", "Russian");
+  startWithChannels(1);
+  const LanguageWindow framed[] = {LanguageWindow::Scheduler, LanguageWindow::Capture,
+                                   LanguageWindow::ScanDialog, LanguageWindow::ChannelList,
+                                   LanguageWindow::Settings};
+  for (const char* language : {"Russian", "English"}) {
+    LoadLanguage(language);
+    for (LanguageWindow id : framed) {
+      const QString title = windowOf(id)->windowTitle();
+      EXPECT_EQ(cyrillic(title), std::string(language) == "Russian")
+          << language << ": \"" << title.toStdString() << '"';
+    }
+  }
+}
+
 // The capture driver's three dialogs (video source, video format, compression) speak the
 // language the windows speak: Russian titles by default, no Russian word left in English.
 TEST_F(LanguageLookTest, TheDriversDialogsSpeakTheChosenLanguage) {
