@@ -2,6 +2,7 @@
 // shown on stepped through them by a timer, and the program's numbered cursors shown animated.
 #include "controls/VclutilsCursors.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -13,6 +14,7 @@
 #include "controls/ControlsState.h"
 #include "dormant/AniFiles.h"
 #include "gui/Exceptions.h"
+#include "gui/Icon.h"
 #include "support/qt/EventWait.h"
 
 namespace {
@@ -59,6 +61,22 @@ protected:
   TModule module() const { return TModule{dir_.path().toStdString()}; }
   QTemporaryDir dir_;
 };
+
+// A cursor file: an icon file of one 16 x 16 image whose type says cursor, with its hot spot.
+std::string CursorFile(int hotX, int hotY) {
+  gui::TIcon icon;
+  QImage pixels(16, 16, QImage::Format_ARGB32);
+  pixels.fill(Qt::red);
+  icon.SetFromImage(pixels, [](int, int) { return false; }, 32);
+  std::vector<uint8_t> bytes = icon.SaveToBytes();
+  bytes[2] = 2;
+  bytes[6 + 4] = uint8_t(hotX);
+  bytes[6 + 6] = uint8_t(hotY);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The numbered cursors' tests share the animated cursors' fixture.
+using VclutilsCursors = VclutilsAnimatedCursor;
 
 }  // namespace
 
@@ -111,4 +129,42 @@ TEST_F(VclutilsAnimatedCursor, AWidgetThatTakesAnotherCursorLeavesTheAnimation) 
   EXPECT_FALSE(SetDefinedCursor(&leaving, 99));
   EXPECT_EQ(leaving.cursor().hotSpot(), QPoint(3, 4));
   EXPECT_THROW(ReadAnimatedCursor("RIFF....ACON"), gui::EReadError);
+}
+
+TEST_F(VclutilsCursors, DefinesCursorsUnderFreeNumbersFromAHundred) {
+  write("ARROW.cur", CursorFile(3, 5));
+  EXPECT_EQ(DefineCursor(module(), "arrow"), 100);
+  EXPECT_EQ(DefineCursor(module(), "Arrow"), 101);
+  const QCursor* cursor = DefinedCursor(100);
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(cursor->hotSpot(), QPoint(3, 5));
+  EXPECT_EQ(cursor->pixmap().size(), QSize(16, 16));
+  EXPECT_EQ(DefinedCursor(102), nullptr);
+  EXPECT_THROW(DefineCursor(module(), "missing"), gui::EResNotFound);
+}
+
+TEST_F(VclutilsCursors, RunsOutOfNumbersAt32767) {
+  write("arrow.cur", CursorFile(0, 0));
+  for (int index = 100; index < 32767; ++index) vclutils::detail::Cursors.emplace(index, QCursor());
+  EXPECT_EQ(DefineCursor(module(), "arrow"), 32767);
+  EXPECT_THROW(DefineCursor(module(), "arrow"), gui::EOutOfResources);
+}
+
+TEST_F(VclutilsCursors, AnAnimatedCursorShowsItsFirstFrame) {
+  // The cursor file wrapped as an animated one by hand: header, then one frame.
+  const std::string cur = CursorFile(7, 2);
+  auto u32 = [](uint32_t v) {
+    return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+  };
+  std::string header;
+  for (uint32_t v : {36u, 1u, 1u, 0u, 0u, 0u, 0u, 6u, 1u}) header += u32(v);
+  const std::string frames = "framicon" + u32(uint32_t(cur.size())) + cur;
+  const std::string body =
+      "ACONanih" + u32(36) + header + "LIST" + u32(uint32_t(frames.size())) + frames;
+  write("busy.ani", "RIFF" + u32(uint32_t(body.size())) + body);
+
+  EXPECT_EQ(LoadAniCursor(module(), "BUSY").hotSpot(), QPoint(7, 2));
+  EXPECT_EQ(DefineCursor(module(), "busy"), 100) << "no plain cursor: the animated one";
+  write("broken.ani", "RIFF....ACON");
+  EXPECT_THROW(LoadAniCursor(module(), "broken"), gui::EReadError);
 }
