@@ -239,6 +239,7 @@ TEST_F(HotkeysTest, TypingInATextFieldSwitchesNoChannel) {
 // the end. Only a manual entry, started by a double click on the frequency, takes what is typed.
 TEST_F(HotkeysTest, EnterAndDigitsOutsideAManualEntryTuneNothing) {
   startWithChannels(6);
+  finishStartup();
   Form1->activateWindow();
   ASSERT_TRUE(test_support::RunUntil([] { return Form1->isActiveWindow(); }));
   processEvents();

@@ -10,6 +10,7 @@
 #include "ProgramFixture.h"
 #include "gui/Bitmap.h"
 #include "gui/Image.h"
+#include "viewer/Vyxu.h"
 
 namespace viewer_test {
 
@@ -25,6 +26,12 @@ protected:
   void startWith(const std::vector<Channel>& channels, int start = 0) {
     writeChannels(channels, start);
     ASSERT_EQ(this->start(), 0);
+  }
+  // The start-up tick, due 100 ms after the start, shows the TV window again, and a shown window
+  // takes the activation: on a slow machine it came while a test waited for another window to
+  // get the keyboard. A person acts long after it; tests that look at activation run it first.
+  static void finishStartup() {
+    if (Form1->Timer4.Enabled()) Form1->Timer4Timer();
   }
   static QImage pictureOf(gui::TImage* image) { return image->Picture().Bitmap().Image(); }
 };

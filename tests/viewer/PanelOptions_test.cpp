@@ -135,6 +135,7 @@ TEST_F(PanelTest, HintsOptionSwitchesTheHintsOfItsControls) {
 // is looked at.)
 TEST_F(PanelTest, HintsShowWhileAnotherWindowIsActive) {
   startWithChannels(1);
+  finishStartup();
   ASSERT_NE(TvScreenWindow, nullptr);
   Form1->show();
   TvScreenWindow->show();

@@ -98,6 +98,7 @@ TEST_F(PanelTest, WindowButtonsOpenTheirWindowsInsteadOfThePanel) {
 // after the scheduler's Ok until the panel was clicked).
 TEST_F(PanelTest, ToolWindowsOpenAboveTheTvWindowAndGiveTheKeyboardBack) {
   startWithChannels(3);
+  finishStartup();
   struct Tool {
     const char* name;
     void (TForm1::*open)();
@@ -136,6 +137,7 @@ TEST_F(PanelTest, ToolWindowsOpenAboveTheTvWindowAndGiveTheKeyboardBack) {
 // with the keyboard, and give it back to the capture window when they close.
 TEST_F(PanelTest, CaptureWindowsDialogsAndBoxesOpenAboveTheTvWindow) {
   startWithChannels(3);
+  finishStartup();
   Form1->SpeedButton3Click();
   ASSERT_TRUE(processUntil([] { return Form3->isActiveWindow(); }));
   const platform::MessageBoxHandler recording =

@@ -139,9 +139,8 @@ TEST_F(PanelTest, TheTrayMenuShowsEveryCaptionWhole) {
                            "Домашний", "Звезда", "Мир", "ТВ Центр — Международный", "Радио"})
     channels.push_back({gui::ToCp1251(QString::fromUtf8(name)), kOneStation.mhz, 6});
   startWith(channels, 2);
-  // The start-up tick raises the panel, which closes an open menu: let it run first, as it has
-  // long before a person opens the tray menu.
-  if (Form1->Timer4.Enabled()) Form1->Timer4Timer();
+  // The start-up tick raises the panel, which closes an open menu.
+  finishStartup();
   QMenu* menu = Form1->PopupMenu4;
   menu->popup(QPoint(40, 40));
   processEvents();
