@@ -31,10 +31,13 @@ bool fits(const gui::FontRequest& font, const QString& text, QSize room) {
 
 QSize OsdSampleExtent(const QFont& font, const QString& text) {
   const QFontMetrics metrics(font);
-  const QRect line = metrics.boundingRect(QRect(), kLineFlags, text);
-  // The glyphs' pixels, with the baseline at the line's ascent as drawn from the top.
-  const QRect ink = metrics.boundingRect(text).translated(0, metrics.ascent());
-  return QSize(std::max(line.right(), ink.right()) + 1, std::max(line.bottom(), ink.bottom()) + 1);
+  const int lineWidth = metrics.boundingRect(QRect(), kLineFlags, text).width();
+  // The glyphs' pixels, with the baseline at the line's ascent as drawn from the top; the
+  // line's descent below them shows nothing unless the font underlines.
+  QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+  if (font.underline())
+    ink |= QRect(0, metrics.ascent() + metrics.underlinePos(), 1, metrics.lineWidth());
+  return QSize(std::max(lineWidth, ink.right() + 1), ink.bottom() + 1);
 }
 
 OsdSampleFit FitOsdSample(const gui::FontRequest& wanted, const QString& text, QSize room) {

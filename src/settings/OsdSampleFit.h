@@ -16,6 +16,7 @@ struct OsdSampleFit {
 // The font for `text` drawn on one line from the top-left corner of `room`.
 OsdSampleFit FitOsdSample(const gui::FontRequest& wanted, const QString& text, QSize room);
 
-// The room `text` takes drawn with `font` on one line from the top-left corner: its line, and
-// every pixel of its glyphs (an italic's overhang), whichever reaches further.
+// The room `text` takes drawn with `font` on one line from the top-left corner: across, its line
+// or its glyphs' pixels (an italic's overhang), whichever reaches further; down, to its lowest
+// glyph pixel or underline.
 QSize OsdSampleExtent(const QFont& font, const QString& text);
