@@ -57,14 +57,14 @@ void convert(iconv_t cd, std::string_view in, std::string& out) {
     const int error = done == size_t(-1) ? errno : 0;
     out.append(chunk, size_t(to - chunk));
     if (error == E2BIG) continue;
-    if (error == EILSEQ || error == EINVAL) {
+    if ((error == EILSEQ || error == EINVAL) && fromLeft > 0) {
       out += kReplacement;
       ++from;
       --fromLeft;
       continue;
     }
-    if (fromLeft == 0 && error == 0 && to == chunk) return;
-    if (error != 0) return;  // no other failure is known; keep what was read
+    // Done when the flush gave nothing more; no other failure is known: keep what was read.
+    if (error != 0 || (fromLeft == 0 && to == chunk)) return;
   }
 }
 
