@@ -18,7 +18,8 @@ struct FontRequest {
   int weight = 0;  // 1..1000 (400 normal, 700 bold); 0 for the default
   bool italic = false;
   bool underline = false;
-  // Kept as asked: Qt finds a glyph for every character by itself, so the set picks nothing.
+  // Picks no face (Qt finds a glyph for every character by itself): the set's code page is
+  // what the drawn text is read in (CharsetText.h).
   int charset = 0;
   int pitchAndFamily = 0;  // the pitch in the low two bits, the family in the high four
   std::string face;        // Windows-1251 bytes, at most kFontFaceMax of them

@@ -204,15 +204,18 @@ void TForm7::createOsdFont() {
   g->addWidget(Edit37, 8, 1);
   g->addWidget(layout7::Text(font, "Label56", "Макс.ширина"), 8, 2);
   g->addWidget(Edit38, 8, 3);
-  StaticText1 = layout7::Preview(font, "StaticText1", 24);
-  StaticText2 = layout7::Preview(font, "StaticText2", 48);
-  g->addWidget(StaticText1, 9, 0, 1, 4);
-  g->addWidget(StaticText2, 10, 0, 1, 4);
   Label58 = layout7::Text(font, "Label58", "OSD Font min OSD Шрифт мин");
   Label57 = layout7::Text(font, "Label57", "OSD Font max OSD Шрифт макс");
   Label58->hide();
   Label57->hide();
-  static_cast<QGridLayout*>(TabSheet4->layout())->addWidget(font, 0, 1);
+  auto* page = static_cast<QGridLayout*>(TabSheet4->layout());
+  page->addWidget(font, 0, 1);
+  // The samples take the page's whole width, under both columns: the largest size's sample is
+  // long (in Russian it holds both languages' words).
+  StaticText1 = layout7::Preview(TabSheet4, "StaticText1", 24);
+  StaticText2 = layout7::Preview(TabSheet4, "StaticText2", 48);
+  page->addWidget(StaticText1, 1, 0, 1, 2);
+  page->addWidget(StaticText2, 2, 0, 1, 2);
 }
 
 std::function<void()> TForm7::handler(void (TForm7::*method)()) {

@@ -2,6 +2,7 @@
 // underline and the smallest and largest sizes, with a preview of both sizes.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,14 +14,17 @@
 
 #include "controls/Rxcombos.h"
 #include "core/Settings.h"
+#include "gui/CharsetText.h"
 #include "gui/FontRequest.h"
 #include "settings/Custom.h"
 #include "settings/CustomInternal.h"
 #include "settings/OsdFontNames.h"
+#include "settings/OsdSampleFit.h"
 
 namespace {
 
 constexpr QRgb kPreviewBackground = 0xFF00FF;
+constexpr int kNoteMargin = 2;  // pixels between a shrunk sample's size note and the box's edge
 
 // The value of the item chosen in `box`, by its name; `fallback` when none is chosen.
 int32_t chosenValue(const QComboBox* box, std::span<const osd_font::NamedValue> names,
@@ -131,14 +135,32 @@ void TForm7::Timer1Timer() {
 }
 
 // The text in the OSD font at one size, from the top-left corner, on the OSD's key colour: the
-// font is made as the OSD makes its own, from every choice of the page.
+// font is made as the OSD makes its own, from every choice of the page, and the text read as the
+// OSD reads its texts in the font's character set. A sample too large for its box is drawn at
+// the largest size that shows it whole, its share of the asked size stated in the corner.
 void TForm7::drawPreview(QLabel* target, int height, int width, const QString& text) {
+  const QString shown = gui::TextInCharset(text, Settings.OSDFontCharset);
+  const gui::FontRequest wanted = OsdPreviewRequest(height, width);
   QPixmap picture(target->size());
   picture.fill(QColor::fromRgb(kPreviewBackground));
+  OsdSampleFit fit = FitOsdSample(wanted, shown, picture.size());
+  QRect noteRoom;
+  if (fit.percent < 100) {
+    const QFontMetrics metrics(target->font());
+    const int noteWidth = metrics.horizontalAdvance(QStringLiteral("100%")) + kNoteMargin * 2;
+    noteRoom = QRect(picture.width() - noteWidth, 0, noteWidth, picture.height());
+    fit = FitOsdSample(wanted, shown, QSize(noteRoom.left(), picture.height()));
+  }
   QPainter p(&picture);
-  p.setFont(gui::FontOfRequest(OsdPreviewRequest(height, width)));
+  p.setFont(gui::FontOfRequest(fit.font));
   p.setPen(qcolor(Settings.OSDFontColor));
-  p.drawText(picture.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  p.drawText(picture.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+  if (!noteRoom.isNull()) {
+    p.setFont(target->font());
+    p.setPen(target->palette().color(QPalette::WindowText));
+    p.drawText(noteRoom.adjusted(0, 0, -kNoteMargin, 0), Qt::AlignRight | Qt::AlignBottom,
+               QString::number(fit.percent) + '%');
+  }
   p.end();
   target->setPixmap(picture);
 }

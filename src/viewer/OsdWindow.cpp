@@ -9,7 +9,7 @@
 
 #include "core/Settings.h"
 #include "gui/Colors.h"
-#include "gui/Cp1251.h"
+#include "gui/CharsetText.h"
 #include "gui/CustomLabel.h"
 
 
@@ -88,7 +88,8 @@ QImage OsdWindow::render() const { return render(look()); }
 
 QImage OsdWindow::render(const Look& look) const {
   const QFont font = OsdQFont(look.font);
-  const QString text = gui::FromCp1251(look.text);
+  // Drawn as Windows draws a byte text: read in the code page of the font's character set.
+  const QString text = gui::TextInCharset(look.text, look.font.charset);
   constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop;
   // Room for the text with a margin of one line height for what the metrics leave out (italic
   // overhang), never less than the smallest rectangle, never more than the TV window shows.

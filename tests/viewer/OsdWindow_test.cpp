@@ -27,6 +27,7 @@ protected:
     Settings.OSDFontWidthMin = 0;
     Settings.OSDFontFace = "Arial";
     Settings.OSDFontColor = 0xFFFF00;
+    Settings.OSDFontCharset = 1;  // DEFAULT_CHARSET, as settings.ini has it: texts as they are
   }
   void TearDown() override { ResetCoreState(); }
 };
@@ -189,17 +190,17 @@ TEST_F(OsdFontTest, PaintShowsTheTextOfTheMomentWhateverWasDrawnBefore) {
 }
 
 // A text drawn with the OSD font of a TV window width into more room than it can need.
-int wholeTextPixels(const std::string& text, int tvWidth, QRgb color) {
+int wholeTextPixels(const QString& text, int tvWidth, QRgb color) {
   const QFont font = OsdQFont(OsdFontFor(tvWidth));
   const QFontMetrics metrics(font);
-  QImage image(metrics.horizontalAdvance(gui::FromCp1251(text)) * 2 + 100,
+  QImage image(metrics.horizontalAdvance(text) * 2 + 100,
                metrics.height() * 3, QImage::Format_RGB32);
   image.fill(qRgb(255, 0, 255));
   {
     QPainter p(&image);
     p.setFont(font);
     p.setPen(QColor(color));
-    p.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop, gui::FromCp1251(text));
+    p.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop, text);
   }
   return coverageOf(image, color).text;
 }
@@ -235,12 +236,37 @@ TEST_F(OsdFontTest, TextsShowWholeInFullScreen) {
                                   " at " + std::to_string(screen.width()) + ": " + text;
         const QImage shown =
             tv.grab(osd.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(coverageOf(shown, cyan).text, wholeTextPixels(text, screen.width(), cyan))
+        EXPECT_EQ(coverageOf(shown, cyan).text, wholeTextPixels(gui::FromCp1251(text), screen.width(), cyan))
             << where;
         EXPECT_TRUE(osd.rect().contains(osd.textRect())) << where;
       }
     }
   }
+}
+
+// A Windows-1251 text drawn in a font of another character set shows as that set's code page
+// reads its bytes; the default set shows it as it is.
+TEST_F(OsdFontTest, WindowReadsItsTextInTheCodePageOfTheFontsSet) {
+  QWidget tv;
+  tv.resize(400, 300);
+  gui::TCustomLabel label;
+  OsdWindow osd(&tv, &label, QSize(200, 20), 10006);
+  label.SetCaption(gui::ToCp1251(QString::fromUtf8("Громкость")));
+  const QRgb cyan = qRgb(0, 255, 255);
+  struct Case {
+    int charset;
+    const char* shown;
+  };
+  for (const Case c : {Case{1, "Громкость"}, Case{204, "Громкость"}, Case{0, "Ãðîìêîñòü"},
+                       Case{161, "Γπξμκξρςό"}, Case{255, "├ЁюьъюёЄ№"}}) {
+    Settings.OSDFontCharset = uint8_t(c.charset);
+    EXPECT_EQ(coverageOf(osd.render(), cyan).text,
+              wholeTextPixels(QString::fromUtf8(c.shown), 400, cyan))
+        << "set " << c.charset;
+  }
+  EXPECT_NE(wholeTextPixels(QString::fromUtf8("Громкость"), 400, cyan),
+            wholeTextPixels(QString::fromUtf8("Ãðîìêîñòü"), 400, cyan))
+      << "the readings differ in what they draw";
 }
 
 TEST_F(OsdFontTest, WindowFollowsTheTextBackToItsOwnSize) {
