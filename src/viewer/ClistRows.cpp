@@ -68,9 +68,12 @@ void TForm6::Button3Click() {
   afterAdd(model_.AddRows(FoundEntries(), Form4->Defaults()));
 }
 
+// The row that takes the deleted one's place is previewed: the editors would otherwise go on
+// showing the deleted channel while their edits land in the row now selected.
 void TForm6::Button1Click() {
   model_.Delete();
   showGrid();
+  StringGrid1Click();
 }
 
 void TForm6::Button4Click() {
