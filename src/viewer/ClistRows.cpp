@@ -16,6 +16,9 @@ void TForm6::Button7Click() {
 
 void TForm6::Button6Click() {
   model_.Commit();
+  // The hiding cancels, which after a scan would bring back the channel watched before it: the
+  // channel chosen here stays.
+  channelBeforeScan_.reset();
   hide();
   if (Form4) Form4->hide();
   // The tray menu lists the committed channels.
