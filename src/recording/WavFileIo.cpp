@@ -1,6 +1,7 @@
 #include "recording/WavFileIo.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -23,6 +24,10 @@ ssize_t WavFileIo::read(int fd, void* data, size_t size) { return ::read(fd, dat
 int WavFileIo::truncate(int fd, off_t size) { return ::ftruncate(fd, size); }
 
 int WavFileIo::close(int fd) { return ::close(fd); }
+
+int WavFileIo::sync(int fd) { return ::fsync(fd); }
+
+int WavFileIo::lock(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB); }
 
 int WavFileIo::rename(const std::string& from, const std::string& to, bool replace) {
   return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), replace ? 0 : RENAME_NOREPLACE);

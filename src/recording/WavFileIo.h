@@ -19,6 +19,12 @@ public:
   virtual ssize_t read(int fd, void* data, size_t size);
   virtual int truncate(int fd, off_t size);
   virtual int close(int fd);
+  // Flushes the file's data to its disk (fsync).
+  virtual int sync(int fd);
+  // Takes the lock that tells other copies of the program a file is in use (flock, exclusive,
+  // without waiting): it belongs to this open file and goes with its last close, however the
+  // program ends. -1 with EWOULDBLOCK when another open file holds it.
+  virtual int lock(int fd);
   // Renames `from` to `to`; with `replace` false an existing `to` fails with EEXIST.
   virtual int rename(const std::string& from, const std::string& to, bool replace);
   virtual int unlink(const std::string& path);

@@ -147,10 +147,11 @@ bool finishAndPlace(bool noRiffHeader, const std::function<void()>& pickNextFree
   flushEncoder();
   // The header counts what reached the file, whatever cut the recording short.
   if (!UpdateTempWaveHeader(true) && WavFailure.empty()) failWrite(errno);
-  CloseTempWave();
   if (noRiffHeader && pickNextFreeName) pickNextFreeName();
   const std::string target = ResolveWavFileName(WavFileName);
+  // Held until it is in place: a copy starting meanwhile must not take it for a leftover.
   const TempWavePlacement where = PlaceTempWave(target, !noRiffHeader);
+  CloseTempWave();
   reportPlacement(where, target);
   return where.placed;
 }
@@ -192,7 +193,7 @@ bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, bool noRiffH
     deviceFormat = WaveFormatBlock(WavEncoderInput(chosen), kWaveFormatFieldsSize);
   }
   // Beside the WAV file as it is named now: its disk takes the recording, and stopping only
-  // renames the temporary file.
+  // renames the temporary file. Another copy recording there makes it a numbered name.
   TempWaveFileName = WavTempFileNameFor(WavFileName);
   // A recording kept in the temporary file is not overwritten.
   RecoverLeftoverWav();
@@ -210,9 +211,9 @@ bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, bool noRiffH
     delete recorder;
     WavRecorder = nullptr;
     WavCoder.reset();
-    // Nothing was recorded: the temporary file goes too.
-    CloseTempWave();
+    // Nothing was recorded: the temporary file goes too, removed while still held.
     WavFileIo::current().unlink(TempWaveFileName);
+    CloseTempWave();
     return false;
   }
   recorder->OnData = std::move(onData);
@@ -241,10 +242,16 @@ bool WavRecordingRunning() { return TempWaveFile >= 0 && WavRecorder; }
 
 std::string RecoverLeftoverWav() {
   if (TempWaveFileName.empty()) return "";
-  const std::string kept = RecoverTempWave(WavFileName);
-  if (!kept.empty())
-    ShowMessage("A WAV recording that did not end was found in " + TempWaveFileName +
-                    " and kept as " + kept + ".",
+  // Other copies' recordings may have left numbered temporary files too; the held ones run.
+  std::string first;
+  // (The folder of TempWaveFileName, which may be a numbered name.)
+  for (const std::string& temp : TempWaveFilesBeside(WavTempFileNameFor(TempWaveFileName))) {
+    const std::string kept = RecoverTempWave(temp, WavFileName);
+    if (kept.empty()) continue;
+    ShowMessage("A WAV recording that did not end was found in " + temp + " and kept as " +
+                    kept + ".",
                 platform::kMbIconInformation);
-  return kept;
+    if (first.empty()) first = kept;
+  }
+  return first;
 }

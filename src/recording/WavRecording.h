@@ -17,9 +17,9 @@ class QWidget;
 
 // The WAV path in use.
 extern std::string& WavFileName;
-// Where the blocks go while recording: beside the WAV file (WavTempFileNameFor), set when the
-// window is made (where the start-up looks for a recording a killed run left) and again at each
-// start.
+// Where the blocks go while recording: beside the WAV file (WavTempFileNameFor, or a numbered
+// name after it when another copy of the program records there), set when the window is made
+// and again at each start.
 extern std::string& TempWaveFileName;
 // The open temporary file while recording, else -1; whether it starts with a RIFF header.
 extern int& TempWaveFile;
@@ -82,7 +82,8 @@ bool StopWavRecording(QWidget* owner, bool noRiffHeader,
 // True while a WAV recording (not the test mode) runs.
 bool WavRecordingRunning();
 
-// Keeps the recording a temporary file holds when a recording never stopped (the program was
-// killed): finished as a WAV file and renamed beside it (RecoverTempWave), with a box that names
-// it. Returns its name, or "" when there was none.
+// Keeps the recording each temporary file beside the WAV file holds when its recording never
+// stopped (its program was killed): finished as a WAV file and renamed beside it
+// (RecoverTempWave), with a box that names it; a temporary file that another copy of the program
+// holds is left alone. Returns the first one's name, or "" when there was none.
 std::string RecoverLeftoverWav();

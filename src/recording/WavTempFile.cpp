@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "recording/FileNumbering.h"
+#include "recording/OwnedFile.h"
 #include "recording/WavFileIo.h"
 #include "recording/WavRecording.h"
 #include "recording/WavRiffReader.h"
@@ -21,6 +23,9 @@ namespace {
 constexpr size_t kCopyBlock = 64 * 1024;
 // The most a recorder's header takes; a leftover file's header is looked for in this much.
 constexpr size_t kHeadBytes = 4096;
+// The numbered names a recording's temporary file, or a copy on its way to the WAV file's name,
+// may take when other copies of the program hold the ones before.
+constexpr int kNumberedNames = 100;
 
 std::string folderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -69,22 +74,16 @@ bool writeBytes(WavFileIo& io, int fd, const std::vector<uint8_t>& bytes) {
   return WriteFully(io, fd, bytes.data(), bytes.size()) == bytes.size();
 }
 
-// Copies `from` into a new file `to` in `shape`; false, with errno set, when that fails.
-// `opened` says whether `to` was made.
-bool copyFile(WavFileIo& io, const std::string& from, const std::string& to,
-              const CopyShape& shape, bool* opened) {
-  *opened = false;
-  const int in = io.open(from, O_RDONLY, 0);
+// Copies the temporary file into `out` in `shape`; false, with errno set, when that fails.
+bool copySound(WavFileIo& io, int out, const CopyShape& shape) {
+  const int in = io.open(TempWaveFileName, O_RDONLY, 0);
   if (in < 0) return false;
   int failure = ::lseek(in, shape.skip, SEEK_SET) < 0 ? errno : 0;
-  const int out = failure ? -1 : io.open(to, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (out < 0 && failure == 0) failure = errno;
-  *opened = out >= 0;
-  if (out >= 0 && !writeBytes(io, out, shape.prefix)) failure = errno;
+  if (failure == 0 && !writeBytes(io, out, shape.prefix)) failure = errno;
   std::vector<uint8_t> block(kCopyBlock);
   // A copy in another shape takes the sound alone: not the pad byte after a header's odd data.
   uint64_t left = shape.skip || !shape.prefix.empty() ? WavByteCount : UINT64_MAX;
-  while (out >= 0 && failure == 0 && left > 0) {
+  while (failure == 0 && left > 0) {
     const ssize_t n = io.read(in, block.data(), size_t(std::min<uint64_t>(block.size(), left)));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failure = errno;
@@ -92,12 +91,74 @@ bool copyFile(WavFileIo& io, const std::string& from, const std::string& to,
     left -= uint64_t(n);
     if (WriteFully(io, out, block.data(), size_t(n)) < size_t(n)) failure = errno;
   }
-  if (out >= 0 && failure == 0 && !writeBytes(io, out, shape.suffix)) failure = errno;
+  if (failure == 0 && !writeBytes(io, out, shape.suffix)) failure = errno;
   io.close(in);
-  // A failed close may be the first word of a write that did not reach the disk.
-  if (out >= 0 && io.close(out) != 0 && failure == 0) failure = errno;
   errno = failure;
   return failure == 0;
+}
+
+// The name of the copy on its way to `target`: "take.wav.part", then "take.wav.1.part", ...
+std::string partialName(const std::string& target, int n) {
+  return target + (n ? "." + std::to_string(n) : std::string()) + ".part";
+}
+
+// Copies the temporary file onto `target` in `shape` by way of a held copy beside it, which is
+// on the disk before it takes `target`'s name; false, with errno set, when that fails (the copy
+// is then removed). `opened` says whether the copy was made.
+bool copyIntoPlace(WavFileIo& io, const std::string& target, const CopyShape& shape,
+                   bool* opened) {
+  std::string partial;
+  int out = -1;
+  for (int n = 0; out < 0 && n < kNumberedNames; ++n) {
+    partial = partialName(target, n);
+    out = OpenOwnedFile(io, partial, O_WRONLY | O_CREAT, 0644);
+    if (out < 0 && errno != EWOULDBLOCK) break;
+  }
+  *opened = out >= 0;
+  if (out < 0) return false;
+  // A copy that a killed run left under this name is written over.
+  int failure = io.truncate(out, 0) != 0 ? errno : 0;
+  if (failure == 0 && !copySound(io, out, shape)) failure = errno;
+  // A failed sync may be the first word of a write that did not reach the disk.
+  if (failure == 0 && io.sync(out) != 0) failure = errno;
+  // Renamed while still held, so that no other copy can take the name in between.
+  if (failure == 0 && io.rename(partial, target, true) != 0) failure = errno;
+  if (failure != 0) io.unlink(partial);
+  io.close(out);
+  errno = failure;
+  return failure == 0;
+}
+
+// The temporary file's name with the number `n` ("tempwave.tmp" -> "tempwave2.tmp"); n = 0: the
+// name itself.
+std::string numberedTempName(const std::string& tempName, int n) {
+  if (n == 0) return tempName;
+  const std::string name = fileNameOf(tempName);
+  const size_t dot = name.rfind('.');
+  const size_t stemEnd = dot == std::string::npos ? name.size() : dot;
+  return folderOf(tempName) + name.substr(0, stemEnd) + std::to_string(n) + name.substr(stemEnd);
+}
+
+// The number of the temporary file named `name` after the one named `first` ("tempwave.tmp",
+// "tempwave7.tmp" -> 7): 0 for `first` itself, -1 for any other name.
+int tempNameNumber(const std::string& name, const std::string& first) {
+  const size_t dot = first.rfind('.');
+  const size_t stemEnd = dot == std::string::npos ? first.size() : dot;
+  const std::string stem = first.substr(0, stemEnd), ext = first.substr(stemEnd);
+  if (name.size() < first.size() || name.compare(0, stem.size(), stem) != 0 ||
+      name.compare(name.size() - ext.size(), ext.size(), ext) != 0)
+    return -1;
+  const std::string digits = name.substr(stem.size(), name.size() - first.size());
+  if (digits.empty()) return 0;
+  if (digits.size() > 4 || digits[0] == '0' ||
+      digits.find_first_not_of("0123456789") != std::string::npos)
+    return -1;
+  return std::stoi(digits);
+}
+
+bool isEmptyFile(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && info.st_size == 0;
 }
 
 // The sound of a leftover file with a header, as far as its header counts it and the file
@@ -129,18 +190,50 @@ bool finishLeftover(WavFileIo& io, int fd, const RiffWaveLayout& layout, uint64_
 
 }  // namespace
 
+std::vector<std::string> TempWaveFilesBeside(const std::string& tempName) {
+  std::vector<std::pair<int, std::string>> found;
+  const std::string folder = folderOf(tempName);
+  const std::string first = fileNameOf(tempName);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const int n = tempNameNumber(name, first);
+    if (n >= 0) found.emplace_back(n, folder + name);
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> names;
+  for (const auto& file : found) names.push_back(file.second);
+  return names;
+}
+
 bool CreateTempWave(bool withHeader) {
   WavFileIo& io = WavFileIo::current();
   CloseTempWave();
   TempWaveHasHeader = withHeader;
-  TempWaveFile = io.open(TempWaveFileName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (TempWaveFile < 0) return false;
+  const std::string first = TempWaveFileName;
+  int fd = -1;
+  for (int n = 0; fd < 0 && n < kNumberedNames; ++n) {
+    TempWaveFileName = numberedTempName(first, n);
+    fd = OpenOwnedFile(io, TempWaveFileName, O_WRONLY | O_CREAT, 0644);
+    if (fd < 0 && errno != EWOULDBLOCK) return false;
+    // A recording that could not be kept when it was found stays as it is.
+    if (fd >= 0 && !isEmptyFile(fd)) {
+      io.close(fd);
+      fd = -1;
+    }
+  }
+  if (fd < 0) {
+    errno = EEXIST;
+    return false;
+  }
+  TempWaveFile = fd;
   if (!withHeader) return true;
   const std::vector<uint8_t> header = WavFileHeader(CurrentWavFormat, 0, 0, false);
   if (WriteFully(io, TempWaveFile, header.data(), header.size()) == header.size()) return true;
   const int error = errno;
-  CloseTempWave();
+  // Removed while still held: no other copy can have taken it meanwhile.
   io.unlink(TempWaveFileName);
+  CloseTempWave();
   errno = error;
   return false;
 }
@@ -182,8 +275,7 @@ TempWavePlacement PlaceTempWave(const std::string& target, bool withHeader) {
     return result;
   }
   bool opened = false;
-  if ((!asItIs || errno == EXDEV) &&
-      copyFile(io, TempWaveFileName, target, shapeFor(withHeader), &opened)) {
+  if ((!asItIs || errno == EXDEV) && copyIntoPlace(io, target, shapeFor(withHeader), &opened)) {
     io.unlink(TempWaveFileName);
     result.placed = true;
     return result;
@@ -192,42 +284,44 @@ TempWavePlacement PlaceTempWave(const std::string& target, bool withHeader) {
   result.failure = opened ? "Error writing wave data" : "Error opening file for write";
   // Half a copy would be a second, shorter recording: the whole one stays beside the temporary
   // file.
-  if (opened) io.unlink(target);
-  result.keptAs = KeepTempWave(target);
+  result.keptAs = KeepTempWave(TempWaveFileName, target);
   return result;
 }
 
-std::string KeepTempWave(const std::string& wavFileName) {
+std::string KeepTempWave(const std::string& tempName, const std::string& wavFileName) {
   WavFileIo& io = WavFileIo::current();
-  std::string name = folderOf(TempWaveFileName) + fileNameOf(wavFileName);
+  std::string name = folderOf(tempName) + fileNameOf(wavFileName);
   // Never the WAV file's own name: a recording without numbered names writes exactly that name
   // and would replace the kept one without a word.
   IncrementFileName(name);
   // A name taken between the look and the rename is passed over as well.
   for (int tries = 0; tries < 1000; ++tries) {
     NextFreeFileName(name);
-    if (io.rename(TempWaveFileName, name, false) == 0) return name;
+    if (io.rename(tempName, name, false) == 0) return name;
     if (errno != EEXIST) break;
   }
-  return TempWaveFileName;
+  return tempName;
 }
 
-std::string RecoverTempWave(const std::string& wavFileName) {
+std::string RecoverTempWave(const std::string& tempName, const std::string& wavFileName) {
   WavFileIo& io = WavFileIo::current();
-  const int fd = io.open(TempWaveFileName, O_RDWR, 0);
+  // Held by another copy: its recording runs.
+  const int fd = OpenOwnedFile(io, tempName, O_RDWR, 0);
   if (fd < 0) return "";
   struct stat info {};
   std::vector<uint8_t> head(kHeadBytes);
   ssize_t got = ::fstat(fd, &info) == 0 ? io.read(fd, head.data(), head.size()) : -1;
   if (got <= 0) {
+    if (got == 0) io.unlink(tempName);  // nothing was recorded into it
     io.close(fd);
-    if (got == 0) io.unlink(TempWaveFileName);  // nothing was recorded into it
     return "";
   }
   head.resize(size_t(got));
   // A file without a header was recorded without one: it is kept as it is.
   if (const auto layout = ReadRiffWaveLayout(head))
     finishLeftover(io, fd, *layout, uint64_t(info.st_size));
+  // Renamed while still held, so that no copy starting meanwhile takes it for its own.
+  const std::string kept = KeepTempWave(tempName, wavFileName);
   io.close(fd);
-  return KeepTempWave(wavFileName);
+  return kept;
 }

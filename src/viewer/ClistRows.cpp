@@ -16,6 +16,9 @@ void TForm6::Button7Click() {
 
 void TForm6::Button6Click() {
   model_.Commit();
+  // The hiding cancels, which after a scan would bring back the channel watched before it: the
+  // channel chosen here stays.
+  channelBeforeScan_.reset();
   hide();
   if (Form4) Form4->hide();
   // The tray menu lists the committed channels.
@@ -68,9 +71,12 @@ void TForm6::Button3Click() {
   afterAdd(model_.AddRows(FoundEntries(), Form4->Defaults()));
 }
 
+// The row that takes the deleted one's place is previewed: the editors would otherwise go on
+// showing the deleted channel while their edits land in the row now selected.
 void TForm6::Button1Click() {
   model_.Delete();
   showGrid();
+  StringGrid1Click();
 }
 
 void TForm6::Button4Click() {

@@ -59,7 +59,10 @@ void LoadRemoteParams() {
   ShiftResult = hex("ShiftResult", "0x00");
   Mask1 = hex("Mask1", "0x3F");
   Mask2 = hex("Mask2", "0xFF");
-  Settings.MouseStep = decimal("MouseStep", "5");
+  // remote.ini's MouseStep, where it has one, wins over settings.ini's; without one the step
+  // stays as settings.ini gave it: the settings dialog stores it there, and a default here would
+  // undo the user's choice at every start.
+  Settings.MouseStep = decimal("MouseStep", std::to_string(Settings.MouseStep).c_str());
   Settings.RemoteDelay = static_cast<uint32_t>(decimal("RemoteDelay", "500"));
 }
 

@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FaultyWavFiles.h"
@@ -20,6 +24,28 @@
 
 namespace recording_test {
 namespace {
+
+namespace fs = std::filesystem;
+
+// The disks, and a look at the files at one moment of a copy to another disk: halfway, where a
+// killed program would leave them.
+class DisksSeenInTheCopy : public FaultyWavFiles {
+public:
+  std::function<void()> halfway;
+  uint64_t copySize = 0;
+
+  ssize_t write(int fd, const void* data, size_t size) override {
+    const ssize_t n = FaultyWavFiles::write(fd, data, size);
+    if (fd != TempWaveFile && n > 0 && halfway) {
+      copied_ += uint64_t(n);
+      if (copied_ >= copySize / 2) std::exchange(halfway, nullptr)();
+    }
+    return n;
+  }
+
+private:
+  uint64_t copied_ = 0;
+};
 
 class WavFullDiskTest : public WavRecorderTest {
 protected:
@@ -67,7 +93,7 @@ protected:
     EXPECT_GE(samples, int64_t(seconds * f.samplesPerSec)) << what;
   }
 
-  FaultyWavFiles disks;
+  DisksSeenInTheCopy disks;
 };
 
 TEST_F(WavFullDiskTest, TheTemporaryFilesDiskFillsWhileRecording) {
@@ -105,6 +131,9 @@ TEST_F(WavFullDiskTest, AWavFileOnAnotherFullDiskLeavesTheWholeRecordingBesideTh
       disks.limit(otherDisk(), f.avgBytesPerSec);  // half of what is recorded
       startIn(format, noRiffHeader);
       WavFileName = otherDisk() + "/take.wav";
+      // The recording the new one was to replace.
+      const std::string older = "older recording";
+      std::ofstream(WavFileName) << older;
       advance(2000);
       EXPECT_FALSE(StopWavRecording(nullptr, noRiffHeader)) << what;
       EXPECT_FALSE(WavWriteFailed) << what;
@@ -114,7 +143,9 @@ TEST_F(WavFullDiskTest, AWavFileOnAnotherFullDiskLeavesTheWholeRecordingBesideTh
                           ": No space left on device\nThe recording is kept in " + keptPath +
                           ".")
           << what;
-      EXPECT_FALSE(FileBytes(WavFileName).size()) << what << ": the partial copy goes";
+      EXPECT_EQ(FileBytes(WavFileName), std::vector<uint8_t>(older.begin(), older.end()))
+          << what << ": left as it was";
+      EXPECT_FALSE(fs::exists(WavFileName + ".part")) << what << ": the partial copy goes";
       EXPECT_FALSE(FileBytes(tempPath()).size()) << what;
       expectRecording(keptPath, noRiffHeader, 2.0, what);
       std::remove(keptPath.c_str());
@@ -138,6 +169,33 @@ TEST_F(WavFullDiskTest, AWavFileOnAnotherDiskWithRoomIsCopiedInTheShapeAskedForA
         EXPECT_FALSE(FileBytes(tempPath()).size()) << what;
         expectRecording(WavFileName, stopBare, 1.5, what);
       }
+}
+
+TEST_F(WavFullDiskTest, AKillInTheMiddleOfTheCopyToAnotherDiskLeavesTheWavNameAsItWas) {
+  disks.ownFileSystem(otherDisk());
+  const RecordedFormat pcm = RecordedFormats().front();
+  startIn(pcm, false);
+  WavFileName = otherDisk() + "/take.wav";
+  const std::string older = "older recording";
+  std::ofstream(WavFileName) << older;
+  advance(2000);
+  disks.copySize = FileBytes(tempPath()).size();
+  bool seen = false;
+  disks.halfway = [&] {
+    seen = true;
+    // A program killed now leaves the older file whole under the WAV file's name, and the whole
+    // recording in the temporary file for the next start.
+    EXPECT_EQ(FileBytes(WavFileName), std::vector<uint8_t>(older.begin(), older.end()));
+    EXPECT_GT(FileBytes(WavFileName + ".part").size(), 0u);
+    EXPECT_EQ(CheckCompleteWav(tempPath(), SavedWavFormat, "the temporary file"),
+              int64_t(WavSamplesHeld));
+  };
+  EXPECT_TRUE(StopWavRecording(nullptr, false));
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(boxes.shown().empty());
+  expectRecording(WavFileName, false, 2.0, "the copy");
+  EXPECT_FALSE(fs::exists(WavFileName + ".part"));
+  EXPECT_FALSE(fs::exists(tempPath()));
 }
 
 }  // namespace

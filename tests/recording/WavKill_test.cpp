@@ -121,9 +121,9 @@ struct Reached {
 
 class WavKillTest : public WavRecorderTest {
 protected:
-  // Runs the child until it waits at `moment` of block `block`, kills it, and returns what its
-  // last whole block had brought to the disk.
-  Reached recordAndKill(const std::vector<uint8_t>& format, bool bare, Moment moment, int block) {
+  // Runs the child until it waits at `moment` of block `block` and returns what its last whole
+  // block had brought to the disk.
+  Reached recordInChild(const std::vector<uint8_t>& format, bool bare, Moment moment, int block) {
     QString hex = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(format.data()),
                                                  qsizetype(format.size()))
                                           .toHex());
@@ -135,7 +135,6 @@ protected:
     env.insert("VYX_WAV_CHILD_BARE", bare ? "1" : "0");
     env.insert("VYX_WAV_CHILD_MOMENT", QString::number(int(moment)));
     env.insert("VYX_WAV_CHILD_BLOCK", QString::number(block));
-    QProcess child;
     child.setProcessEnvironment(env);
     child.start(QString::fromStdString(selfPath()),
                 {"--gtest_filter=WavKillChild.DISABLED_RecordsUntilKilled",
@@ -154,8 +153,19 @@ protected:
       }
     }
     EXPECT_TRUE(ready) << child.readAllStandardError().toStdString();
+    return reached;
+  }
+
+  void killChild() {
     child.kill();  // SIGKILL: no handler, no destructor, no flush runs
     child.waitForFinished();
+  }
+
+  // Runs the child until it waits at `moment` of block `block`, kills it, and returns what its
+  // last whole block had brought to the disk.
+  Reached recordAndKill(const std::vector<uint8_t>& format, bool bare, Moment moment, int block) {
+    const Reached reached = recordInChild(format, bare, moment, block);
+    killChild();
     return reached;
   }
 
@@ -168,6 +178,8 @@ protected:
     const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
     return n > 0 ? std::string(path, size_t(n)) : std::string();
   }
+
+  QProcess child;
 };
 
 TEST_F(WavKillTest, TheNextStartKeepsTheRecordingAsFarAsItsLastWholeBlock) {
@@ -212,6 +224,30 @@ TEST_F(WavKillTest, ARecordingWithoutHeaderIsKeptAsItIs) {
     }
     std::remove(keptPath().c_str());
   }
+}
+
+// Another copy of the program records in the same folder while the child's recording runs: the
+// child's temporary file is no leftover and is left whole; once the child is killed, the next
+// start keeps it.
+TEST_F(WavKillTest, ARunningRecordingsTemporaryFileIsLeftToItAndKeptWhenItIsKilled) {
+  std::vector<uint8_t> format = WaveFormatBlock(DefaultWaveFormat(), MaxWavFormatSize);
+  const Reached reached = recordInChild(format, false, Moment::AfterBlock, 2);
+  const std::vector<uint8_t> childsSoFar = FileBytes(tempPath());
+  ASSERT_GT(childsSoFar.size(), reached.bytes);
+
+  EXPECT_EQ(RecoverLeftoverWav(), "");
+  ASSERT_TRUE(start());
+  EXPECT_EQ(TempWaveFileName, folder.file("tempwave1.tmp"));
+  advance(1000);
+  ASSERT_TRUE(StopWavRecording(nullptr, false));
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(CheckCompleteWav(wavPath(), format, "this copy's recording"), 44100);
+  EXPECT_EQ(FileBytes(tempPath()), childsSoFar);
+
+  killChild();
+  EXPECT_EQ(RecoverLeftoverWav(), keptPath());
+  EXPECT_EQ(CheckCompleteWav(keptPath(), format, "the child's recording"),
+            int64_t(reached.samples));
 }
 
 }  // namespace

@@ -176,6 +176,29 @@ TEST_F(ChannelListTest, DeletingTheOnlyRowAndOkCommitAnEmptyChannel) {
   EXPECT_TRUE(Form1->isVisible());
 }
 
+// The editors show the row the selection moved to, so that what the user types there lands in
+// the channel he sees: in the middle, at the end of the list.
+TEST_F(ChannelListTest, AfterADeleteTheEditorsShowTheNewlySelectedRow) {
+  openOn(2);
+  // In the middle the next row moves up; at the end the row before is selected.
+  for (const char* shown : {"Sim Four", "Sim Five"}) {
+    SCOPED_TRACE(shown);
+    if (std::string(shown) == "Sim Five") selectRow(rows());
+    Form6->Button1Click();
+    const int row = Form6->GridRow();
+    EXPECT_EQ(cell(kColName, row), shown);
+    EXPECT_EQ(Form6->Edit2->Text(), shown);
+    EXPECT_DOUBLE_EQ(Form6->RxSpinEdit1->Value(), LeadingNumber(cell(kColFreq, row)));
+    EXPECT_EQ(tuned(), shown);
+  }
+  Form6->RxSlider4->SetValue(33);
+  Form6->Button6Click();
+  EXPECT_EQ(NumOfChannels, 4);
+  EXPECT_EQ(ChannelTable[3].Name, "Sim Five");
+  EXPECT_EQ(ChannelTable[3].Hue, 33);
+  EXPECT_EQ(ChannelTable[2].Name, "Sim Four");
+}
+
 TEST_F(ChannelListTest, DeleteAllAndOkLeaveOneChannel) {
   openOn(2);
   Form6->Button4Click();

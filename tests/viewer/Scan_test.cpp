@@ -169,6 +169,31 @@ TEST_F(ScanTest, CancelAfterAScanBringsBackTheChannelWatchedBefore) {
   }
 }
 
+// "Ok" after a scan keeps the channel selected in the list, a found one or one the list held.
+TEST_F(ScanTest, OkAfterAScanKeepsTheChannelSelectedInTheList) {
+  startOn({tvStation(50.0, 51.0, "Low")});
+  for (const bool found : {true, false}) {
+    SCOPED_TRACE(found ? "a found frequency" : "a listed channel");
+    CurChannel = 2;
+    Form1->ReSet();
+    Form1->SpeedButton2Click();  // "Channels"
+    ASSERT_TRUE(startScan("40", "60", "1"));
+    runScan();
+    if (found) {
+      Form6->Button3Click();  // ">>>": the found frequencies below the channels
+    } else {
+      Form6->SetGridRow(4);
+      Form6->StringGrid1Click();
+    }
+    const int chosen = Form6->GridRow() - 1;
+    ASSERT_NE(chosen, 2);
+    Form6->Button6Click();
+    EXPECT_FALSE(Form6->isVisible());
+    // The shut-down stores it for the next start.
+    EXPECT_EQ(CurChannel, chosen);
+  }
+}
+
 // A radio scan takes the TV window away; when the scan ends on a TV channel the window comes back,
 // and must come back behind the channel list and the scan dialog, whose buttons it would hide.
 TEST_F(ScanTest, TvWindowComesBackBehindTheChannelList) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include <sys/stat.h>
 
@@ -22,6 +23,7 @@
 #include "recording/Capt.h"
 #include "recording/WavFormatDialog.h"
 #include "recording/WaveFormat.h"
+#include "settings/Custom.h"
 #include "sim/Bt848Card.h"
 #include "sim/SimDesktop.h"
 #include "sim/SimMixer.h"
@@ -215,6 +217,25 @@ TEST_F(ShutdownTest, AnOpenSchedulersEditsAreSaved) {
   EXPECT_EQ(bye(), 0);
   EXPECT_EQ(stored("schedule.ini", "Scheduler3", "Channel"), "2");
   EXPECT_EQ(stored("schedule.ini", "Scheduler3", "EveryDay"), "1");
+}
+
+// The remote's mouse step chosen in the settings dialog is the next start's, over a remote.ini
+// without a step of its own, as the demo folder has it.
+TEST_F(ShutdownTest, TheMouseStepChosenInTheSettingsIsTheNextStartsStep) {
+  folder_.write("remote.ini", "[Remote]\nRemoteDelay=500\n");
+  writeChannels({kOneStation, kFiveStation});
+  ASSERT_EQ(start(), 0);
+  Form1->SpeedButton5Click();  // the settings
+  Form7->Edit34->setText("3");
+  EXPECT_EQ(bye(), 0);
+  EXPECT_EQ(stored("settings.ini", "Common", "MouseStep"), "3");
+  TearDown();
+  SetUp();
+  ASSERT_EQ(start(), 0);
+  EXPECT_EQ(Settings.MouseStep, 3);
+  EXPECT_EQ(Form7->Edit34->text().toStdString(), "3");
+  EXPECT_EQ(bye(), 0);
+  EXPECT_EQ(stored("settings.ini", "Common", "MouseStep"), "3");
 }
 
 // The capture window stores its options and the sound formats when it closes. Every orderly end

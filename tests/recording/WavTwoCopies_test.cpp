@@ -1,0 +1,116 @@
+// Two copies of the program recording WAV files in one folder: a recording holds its temporary
+// file, so the other copy's start neither takes it for a killed run's leftover nor writes into
+// it, but records under the next free name; once the holder is gone its file is kept as any
+// leftover. The other copy stands here as a file this test opens and holds as a copy does.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "WavCheck.h"
+#include "WavRecorderFixture.h"
+#include "recording/RecordingState.h"
+#include "recording/WaveFormat.h"
+
+namespace recording_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary file that another copy of the program is recording into.
+class HeldElsewhere {
+public:
+  HeldElsewhere(const std::string& path, const std::string& sound)
+      : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    EXPECT_EQ(::write(fd_, sound.data(), sound.size()), ssize_t(sound.size()));
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+  }
+  ~HeldElsewhere() { release(); }
+  HeldElsewhere(const HeldElsewhere&) = delete;
+  HeldElsewhere& operator=(const HeldElsewhere&) = delete;
+
+  // The copy ends, however: the system lets go of its file.
+  void release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+private:
+  int fd_;
+};
+
+std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+class WavTwoCopiesTest : public WavRecorderTest {
+protected:
+  std::string held(const std::string& name) const { return Text(FileBytes(folder.file(name))); }
+};
+
+TEST_F(WavTwoCopiesTest, ASecondCopyRecordsBesideTheFirstsTemporaryFileAndLeavesItWhole) {
+  const std::string theirs = "the first copy's sound so far";
+  HeldElsewhere first(tempPath(), theirs);
+
+  // The second copy's start finds no leftover: the held file's recording runs.
+  EXPECT_EQ(RecoverLeftoverWav(), "");
+  EXPECT_TRUE(boxes.shown().empty());
+
+  ASSERT_TRUE(start());
+  EXPECT_EQ(TempWaveFileName, folder.file("tempwave1.tmp"));
+  advance(1000);
+  EXPECT_EQ(held("tempwave.tmp"), theirs);
+  ASSERT_TRUE(StopWavRecording(nullptr, false));
+  EXPECT_TRUE(boxes.shown().empty());
+  const std::vector<uint8_t> pcm = WaveFormatBlock(DefaultWaveFormat(), MaxWavFormatSize);
+  EXPECT_EQ(CheckCompleteWav(wavPath(), pcm, "the second copy's recording"), 44100);
+  EXPECT_FALSE(fs::exists(folder.file("tempwave1.tmp")));
+  EXPECT_EQ(held("tempwave.tmp"), theirs);
+
+  // The first copy is killed: the next start keeps its recording.
+  first.release();
+  EXPECT_EQ(RecoverLeftoverWav(), folder.file("take1.wav"));
+  EXPECT_EQ(held("take1.wav"), theirs);
+  EXPECT_FALSE(fs::exists(tempPath()));
+}
+
+TEST_F(WavTwoCopiesTest, TheStartKeepsEveryNumberedLeftoverAndLeavesHeldAndOtherFilesAlone) {
+  HeldElsewhere running(folder.file("tempwave.tmp"), "running");
+  HeldElsewhere alsoRunning(folder.file("tempwave3.tmp"), "also running");
+  struct Leftover {
+    const char* name;
+    const char* sound;
+  };
+  const Leftover leftovers[] = {{"tempwave1.tmp", "killed first"}, {"tempwave12.tmp", "killed later"}};
+  for (const Leftover& left : leftovers) folder.write(left.name, left.sound);
+  // Not a recording's temporary file.
+  for (const char* other : {"tempwave01.tmp", "tempwavex.tmp", "tempwave.tmp.bak", "tempwave2.wav"})
+    folder.write(other, "something else");
+
+  EXPECT_EQ(RecoverLeftoverWav(), folder.file("take1.wav"));
+  ASSERT_EQ(boxes.shown().size(), 2u);
+  EXPECT_EQ(boxes.shown()[0].text, "A WAV recording that did not end was found in " +
+                                       folder.file("tempwave1.tmp") + " and kept as " +
+                                       folder.file("take1.wav") + ".");
+  EXPECT_EQ(boxes.shown()[1].text, "A WAV recording that did not end was found in " +
+                                       folder.file("tempwave12.tmp") + " and kept as " +
+                                       folder.file("take2.wav") + ".");
+  EXPECT_EQ(held("take1.wav"), "killed first");
+  EXPECT_EQ(held("take2.wav"), "killed later");
+  EXPECT_EQ(held("tempwave.tmp"), "running");
+  EXPECT_EQ(held("tempwave3.tmp"), "also running");
+  for (const char* other : {"tempwave01.tmp", "tempwavex.tmp", "tempwave.tmp.bak", "tempwave2.wav"})
+    EXPECT_EQ(held(other), "something else") << other;
+
+  // A recording started now takes the first name nobody holds.
+  ASSERT_TRUE(start());
+  EXPECT_EQ(TempWaveFileName, folder.file("tempwave1.tmp"));
+  ASSERT_TRUE(StopWavRecording(nullptr, false));
+}
+
+}  // namespace
+}  // namespace recording_test
