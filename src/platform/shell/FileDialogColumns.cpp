@@ -29,8 +29,8 @@ QString widestDate(const QFontMetrics& metrics) {
   return widest;
 }
 
-// The room the date column lacks, from the dialog's width where the screen has it, else from
-// the name column.
+// The date column as wide as a date, and inside the view: what the columns lack of the view's
+// width comes from the dialog's width where the screen has it, else from the name column.
 void fitShown(QFileDialog& dialog) {
   auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (!view) return;
@@ -40,7 +40,8 @@ void fitShown(QFileDialog& dialog) {
   const QFontMetrics metrics = view->fontMetrics();
   const int needed = metrics.horizontalAdvance(widestDate(metrics)) +
                      2 * metrics.averageCharWidth() + metrics.horizontalAdvance(QLatin1Char('0'));
-  const int lacking = needed - header->sectionSize(kDateColumn);
+  if (header->sectionSize(kDateColumn) < needed) header->resizeSection(kDateColumn, needed);
+  const int lacking = header->length() - view->viewport()->width();
   if (lacking <= 0) return;
   const QRect screen = dialog.screen() ? dialog.screen()->availableGeometry() : QRect();
   const int grow = std::clamp(screen.width() - dialog.frameGeometry().width(), 0, lacking);
@@ -51,7 +52,6 @@ void fitShown(QFileDialog& dialog) {
   }
   if (const int rest = lacking - grow; rest > 0)
     header->resizeSection(kNameColumn, std::max(header->sectionSize(kNameColumn) - rest, needed));
-  if (!header->stretchLastSection()) header->resizeSection(kDateColumn, needed);
 }
 
 }  // namespace

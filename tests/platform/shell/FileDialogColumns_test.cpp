@@ -1,5 +1,6 @@
-// Qt's own file dialog as the program shows it: the date of a file shows whole in its column,
-// whatever width the dialog opens with, and the dialog stays on the screen.
+// Qt's own file dialog as the program shows it: the date of a file shows whole in its column and
+// inside the view, whatever widths the dialog and its columns open with, and the dialog stays on
+// the screen.
 #include "platform/shell/FileDialogColumns.h"
 
 #include <QCoreApplication>
@@ -20,18 +21,31 @@ TEST(FileDialogColumns, AFilesDateShowsWhole) {
   testing_support::TempProgramFolder folder;
   folder.write("capture.avi", "RIFF");
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  // The width the dialog opens with: its own, a narrow one on a wide screen, nearly
-  // the whole screen (its frame on the screen too).
-  for (int width : {0, 480, screen.width() - 8}) {
+  // Qt restores the columns' widths an earlier dialog of any program stored (in its own settings
+  // file), or makes them for a short American date.
+  struct Case {
+    int width;  // the dialog's (0: its own), nearly the screen's with its frame on the screen
+    int nameColumn, dateColumn;
+  } cases[] = {
+      {0, 255, 90},                    // a narrow date column
+      {480, 255, 90},                  // ... in a narrow dialog on a wide screen
+      {screen.width() - 8, 255, 90},   // ... in a dialog that cannot grow
+      {480, 300, 200},                 // wide enough, but the columns run past the view
+      {screen.width() - 8, 900, 200},  // ... in a dialog that cannot grow
+  };
+  for (const Case& c : cases) {
+    const std::string context = "dialog " + std::to_string(c.width) + ", name column " +
+                                std::to_string(c.nameColumn) + ", date column " +
+                                std::to_string(c.dateColumn);
     QFileDialog dialog(nullptr, "Save As", QString::fromStdString(folder.path()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setViewMode(QFileDialog::Detail);
-    if (width > 0) dialog.setGeometry(screen.left(), screen.top(), width, 400);
+    if (c.width > 0) dialog.setGeometry(screen.left(), screen.top(), c.width, 400);
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     ASSERT_NE(view, nullptr);
-    // Qt restores the columns' widths an earlier dialog of any program stored (in its own
-    // settings file), or makes them for a short American date: narrower than this date.
-    view->header()->resizeSection(3, 90);
+    QHeaderView* header = view->header();
+    header->resizeSection(0, c.nameColumn);
+    header->resizeSection(3, c.dateColumn);
     platform::FitFileDialogColumns(dialog);
     dialog.show();
     ASSERT_TRUE(
@@ -41,13 +55,12 @@ TEST(FileDialogColumns, AFilesDateShowsWhole) {
     ASSERT_FALSE(shown.isEmpty());
     const QFontMetrics metrics = view->fontMetrics();
     EXPECT_LE(metrics.horizontalAdvance(shown) + 2 * metrics.averageCharWidth(),
-              view->header()->sectionSize(3))
-        << shown.toStdString() << " in a dialog opened " << width << " wide";
-    EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
-        << width << ": " << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " "
-        << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height() << " on "
-        << screen.width() << "x" << screen.height();
-    EXPECT_GT(view->header()->sectionSize(0), metrics.horizontalAdvance("capture.avi")) << width;
+              header->sectionSize(3))
+        << shown.toStdString() << ", " << context;
+    EXPECT_LE(header->sectionViewportPosition(3) + header->sectionSize(3), view->viewport()->width())
+        << context;
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << context;
+    EXPECT_GT(header->sectionSize(0), metrics.horizontalAdvance("capture.avi")) << context;
     dialog.hide();
   }
 }
