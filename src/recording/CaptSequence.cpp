@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -124,10 +125,14 @@ void TForm3::ShowCaptureStatus() {
 
 // --- Start and stop -----------------------------------------------------------------------------
 
+// A capture in progress keeps its picture size, its file being made for it: the video format
+// buttons (the Video page's and the Image page's) are greyed rather than left doing nothing.
 void TForm3::setCaptureButtons(bool enabled) {
   Button8->setEnabled(enabled);
   Button11->setEnabled(enabled);
   RxSwitch1->setEnabled(enabled);
+  Button2->setEnabled(enabled);
+  SpeedButton2->setEnabled(enabled);
 }
 
 // The picture comes back as it was chosen.
