@@ -123,12 +123,13 @@ TEST_F(CaptCaptureTest, AQuitDuringACaptureWaitsForTheFile) {
   EXPECT_TRUE(capture_test::ProbeAvi(file("capture.avi")).opened);
 }
 
-// While a capture runs, its start, the AVI's playing, the test switch and the video format
-// buttons, which could change nothing then, are greyed; they come back when it ends.
+// While a capture runs, its start, the AVI's playing, the test switch, the video format buttons
+// and the WAV recorder's start, which could do nothing then, are greyed; they come back when it
+// ends.
 TEST_F(CaptCaptureTest, ButtonsThatCannotActDuringACaptureAreGreyed) {
   TForm3& form = prepare("capture.avi", 0, 1);
-  const std::vector<QWidget*> greyed = {form.Button8, form.Button11, form.RxSwitch1, form.Button2,
-                                        form.SpeedButton2};
+  const std::vector<QWidget*> greyed = {form.Button8,  form.Button11,     form.RxSwitch1,
+                                        form.Button2,  form.SpeedButton2, form.Button6};
   std::vector<std::string> enabledMidCapture;
   bool looked = false;
   const test_support::WhenReady look(
