@@ -7,7 +7,10 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -20,6 +23,14 @@ namespace {
 TEST(FileDialogColumns, AFilesDateShowsWhole) {
   testing_support::TempProgramFolder folder;
   folder.write("capture.avi", "RIFF");
+  // Qt's dialogs store their columns for the next dialog of any program: the test's go to its
+  // own folder, and none stored on this machine reaches the test.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromStdString(folder.path()));
+  const auto restore = qScopeGuard([] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  });
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   // Qt restores the columns' widths an earlier dialog of any program stored (in its own settings
   // file), or makes them for a short American date.
