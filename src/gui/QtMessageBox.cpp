@@ -76,9 +76,10 @@ void widenForCaption(QMessageBox& box) {
   QFont bold = box.font();
   bold.setBold(true);
   const QFontMetrics metrics(bold);
-  int width = metrics.horizontalAdvance(box.windowTitle()) + kCaptionButtonRooms * metrics.height();
+  const int buttonsRoom = kCaptionButtonRooms * metrics.height();
+  int width = metrics.horizontalAdvance(box.windowTitle()) + buttonsRoom;
   if (const QScreen* screen = box.screen())
-    width = std::min(width, screen->availableGeometry().width() - kCaptionButtonRooms * metrics.height());
+    width = std::min(width, screen->availableGeometry().width() - buttonsRoom);
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                 grid->rowCount(), 0, 1, grid->columnCount());
 }

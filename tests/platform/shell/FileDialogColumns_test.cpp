@@ -68,7 +68,8 @@ TEST(FileDialogColumns, AFilesDateShowsWhole) {
     EXPECT_LE(metrics.horizontalAdvance(shown) + 2 * metrics.averageCharWidth(),
               header->sectionSize(3))
         << shown.toStdString() << ", " << context;
-    EXPECT_LE(header->sectionViewportPosition(3) + header->sectionSize(3), view->viewport()->width())
+    EXPECT_LE(header->sectionViewportPosition(3) + header->sectionSize(3),
+              view->viewport()->width())
         << context;
     EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << context;
     EXPECT_GT(header->sectionSize(0), metrics.horizontalAdvance("capture.avi")) << context;
