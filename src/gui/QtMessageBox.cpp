@@ -1,8 +1,13 @@
 #include "gui/QtMessageBox.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 
+#include <algorithm>
 #include <map>
 
 #include "gui/Cp1251.h"
@@ -44,6 +49,10 @@ MessageBoxStyle MessageBoxStyleFor(unsigned flags) {
 
 namespace {
 
+// Room beside the caption for the title bar's icon and buttons (and the gaps between them), in
+// heights of the caption's font.
+constexpr int kCaptionButtonRooms = 6;
+
 struct ButtonOfResult {
   QMessageBox::StandardButton button;
   int result;
@@ -56,6 +65,24 @@ constexpr ButtonOfResult kButtons[] = {
     {QMessageBox::No, platform::kIdNo},         {QMessageBox::NoToAll, platform::kIdNoToAll},
     {QMessageBox::YesToAll, platform::kIdYesToAll}, {QMessageBox::Help, platform::kIdHelp},
 };
+
+// The window manager draws the caption in a bold face between the box's icon and its title-bar
+// buttons; a box sized for its text alone cuts a caption longer than that text ("File not
+// found" over a short file name). A spacer across the box's grid keeps it wide enough for the
+// whole caption, within the screen.
+void widenForCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont bold = box.font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int buttonsRoom = kCaptionButtonRooms * metrics.height();
+  int width = metrics.horizontalAdvance(box.windowTitle()) + buttonsRoom;
+  if (const QScreen* screen = box.screen())
+    width = std::min(width, screen->availableGeometry().width() - buttonsRoom);
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 // Exactly the buttons the request names, in its order. Owned and shown as ShowQtMessageBox's box.
 int showNamedButtons(const platform::MessageBoxRequest& request) {
@@ -76,6 +103,7 @@ int showNamedButtons(const platform::MessageBoxRequest& request) {
     if (result == escapeResult) box->setEscapeButton(button);
   }
   if (style.stayOnTop) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  widenForCaption(*box);
   ExecModal(*box);
   if (!box) return escapeResult;
   const auto clicked = results.find(box->clickedButton());
@@ -109,6 +137,7 @@ int ShowQtMessageBox(const platform::MessageBoxRequest& request) {
   box->setDefaultButton(style.defaultButton);
   box->setEscapeButton(style.escapeButton);
   if (style.stayOnTop) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  widenForCaption(*box);
   ExecModal(*box);
   if (!box) return MessageBoxResultFor(style.escapeButton);
   auto* clicked = box->clickedButton();

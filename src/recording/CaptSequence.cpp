@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "recording/CaptInternal.h"
 #include "recording/FileNumbering.h"
 #include "recording/RecordingState.h"
+#include "recording/WavRecording.h"
 
 namespace {
 
@@ -124,10 +126,16 @@ void TForm3::ShowCaptureStatus() {
 
 // --- Start and stop -----------------------------------------------------------------------------
 
+// A capture in progress keeps its picture size, its file being made for it, and the sound
+// input: the video format buttons (the Video page's and the Image page's) and the WAV
+// recorder's start are greyed rather than left doing nothing.
 void TForm3::setCaptureButtons(bool enabled) {
   Button8->setEnabled(enabled);
   Button11->setEnabled(enabled);
   RxSwitch1->setEnabled(enabled);
+  Button2->setEnabled(enabled);
+  SpeedButton2->setEnabled(enabled);
+  Button6->setEnabled(enabled && !WavRecordingRunning());
 }
 
 // The picture comes back as it was chosen.

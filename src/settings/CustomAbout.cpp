@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "controls/Elabel.h"
+#include "platform/messagebox/MessageBox.h"
 #include "settings/Custom.h"
 #include "settings/CustomLayoutHelpers.h"
 #include "settings/SettingsHooks.h"
@@ -31,6 +32,14 @@ elabel::TE3DLabel* raisedLabel(QWidget* parent, const char* name, const std::str
   label->SetCaption(caption);
   label->setMinimumHeight(36);
   return label;
+}
+
+// A link the desktop has no program for says so, as a document the capture window cannot open
+// does; a click that opened nothing without a word would look like a dead link.
+void openLink(const std::string& link) {
+  if (OpenLink()(link)) return;
+  platform::ShowMessageBox("No program to open the link was found:\n" + link, "Error",
+                           platform::kMbOk | platform::kMbIconWarning);
 }
 
 void colourLink(QLabel* link, bool hot) {
@@ -71,8 +80,8 @@ void TForm7::showVersion() {
   if (DialogHooks().setMainCaption) DialogHooks().setMainCaption(kMainCaptionPrefix + version);
 }
 
-void TForm7::StaticText5Click() { OpenLink()(std::string("mailto:") + kMailAddress); }
-void TForm7::StaticText7Click() { OpenLink()(kHomePage); }
+void TForm7::StaticText5Click() { openLink(std::string("mailto:") + kMailAddress); }
+void TForm7::StaticText7Click() { openLink(kHomePage); }
 void TForm7::StaticText5MouseMove() { colourLink(StaticText5, true); }
 void TForm7::StaticText7MouseMove() { colourLink(StaticText7, true); }
 

@@ -9,6 +9,7 @@
 
 #include "gui/ModalDialog.h"
 #include "platform/environment/Environment.h"
+#include "platform/shell/FileDialogColumns.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ std::optional<std::string> desktopChooser(const OpenFileRequest& request) {
   QFileDialog dialog(request.owner, QString(), QString::fromLocal8Bit(request.fileName.c_str()),
                      qtFilter(request.filter));
   dialog.setFileMode(QFileDialog::ExistingFile);
+  platform::FitFileDialogColumns(dialog);
   if (gui::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return std::string(dialog.selectedFiles().front().toLocal8Bit().constData());

@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "gui/ModalDialog.h"
 #include "platform/environment/Environment.h"
+#include "platform/shell/FileDialogColumns.h"
 #include "recording/Capt.h"
 #include "recording/CaptHost.h"
 #include "settings/Custom.h"
@@ -33,6 +34,7 @@ std::string saveFileName(const std::string& title, const std::string& file,
                      qtFilter(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
+  platform::FitFileDialogColumns(dialog);
   if (gui::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front().toLocal8Bit().toStdString();
 }

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -95,5 +96,43 @@ TEST(QtMessageBox, ShowsExactlyTheNamedButtons) {
     EXPECT_EQ(ShowQtMessageBox(request), c.result) << (c.press ? c.press : "closed");
     shown.sort();
     EXPECT_EQ(shown, QStringList({"All", "No", "No to All", "Yes", "Yes to All"}));
+  }
+}
+
+// A caption longer than the box's text ("File not found" over a short file name) shows whole in
+// the title bar: the box leaves room for it in a bold face beside the title bar's icon and its
+// minimise, maximise and close buttons. A caption wider than the screen keeps the box on it.
+TEST(QtMessageBox, IsWideEnoughForItsCaption) {
+  struct Case {
+    MessageBoxRequest request;
+    bool fitsWhole;
+  } cases[] = {
+      {{"a.avi", "File not found", kMbOk | kMbIconStop, {}}, true},
+      {{"a.avi", "File not found", kMbIconStop, {kIdYes, kIdNo}}, true},
+      {{"?", "Warning!", kMbOk, {}}, true},
+      {{"a.avi", std::string(400, 'W'), kMbOk, {}}, false},
+  };
+  for (const Case& c : cases) {
+    int width = 0;
+    QString caption;
+    QFont font;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      width = box->width();
+      caption = box->windowTitle();
+      font = box->font();
+      box->reject();
+    });
+    ShowQtMessageBox(c.request);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int titleBarButtons = 4 * metrics.height();
+    const int screen = QApplication::primaryScreen()->availableGeometry().width();
+    if (c.fitsWhole) {
+      EXPECT_GE(width, metrics.horizontalAdvance(caption) + titleBarButtons) << c.request.caption;
+    } else {
+      EXPECT_LE(width, screen) << "the box leaves the screen";
+    }
   }
 }

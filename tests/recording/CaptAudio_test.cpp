@@ -14,6 +14,7 @@
 #include "CaptureFormFixture.h"
 #include "FaultyWavFiles.h"
 #include "WavCheck.h"
+#include "controls/Curredit.h"
 #include "controls/FBVUMeter.h"
 #include "controls/Rxswitch.h"
 #include "platform/wavein/WaveInSim.h"
@@ -150,6 +151,26 @@ TEST_F(CaptAudioTest, NoWavRecordingStartsWhileAnAviCaptureRuns) {
   EXPECT_FALSE(WavRecordingRunning());
   EXPECT_TRUE(form.Button6->isEnabled());
   AviCaptureRunning = false;
+}
+
+// An AVI capture that starts and ends while a WAV recording runs gives the WAV recorder's start
+// back only when the recording has ended too.
+TEST_F(CaptAudioTest, AnAviCaptureDuringARecordingLeavesItsStartGreyed) {
+  Settings.WavFilename = file("take.wav");
+  Settings.AviFilename = file("clip.avi");
+  TForm3& form = show();
+  form.Button6Click();
+  ASSERT_TRUE(WavRecordingRunning());
+  form.CheckBox3->setChecked(true);
+  form.RxCalcEdit1->SetValue(1);
+  tv->sequence().setFrameSize({192, 144});
+
+  form.Button8Click();
+
+  EXPECT_TRUE(form.Button8->isEnabled());
+  EXPECT_FALSE(form.Button6->isEnabled()) << "the recording still runs";
+  form.Button7Click();
+  EXPECT_TRUE(form.Button6->isEnabled());
 }
 
 TEST_F(CaptAudioTest, TheTestModeRecordsIntoTheMeterUntilARecordingStarts) {

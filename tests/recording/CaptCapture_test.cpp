@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "platform/capture/AviProbe.h"
 #include "controls/Curredit.h"
 #include "controls/Rxspin.h"
+#include "controls/Rxswitch.h"
 #include "core/SystemUtils.h"
 #include "recording/AviSoundFormat.h"
 #include "recording/CaptInternal.h"
@@ -119,6 +121,30 @@ TEST_F(CaptCaptureTest, AQuitDuringACaptureWaitsForTheFile) {
   EXPECT_TRUE(deferred) << "asked while capturing";
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(capture_test::ProbeAvi(file("capture.avi")).opened);
+}
+
+// While a capture runs, its start, the AVI's playing, the test switch, the video format buttons
+// and the WAV recorder's start, which could do nothing then, are greyed; they come back when it
+// ends.
+TEST_F(CaptCaptureTest, ButtonsThatCannotActDuringACaptureAreGreyed) {
+  TForm3& form = prepare("capture.avi", 0, 1);
+  const std::vector<QWidget*> greyed = {form.Button8,  form.Button11,     form.RxSwitch1,
+                                        form.Button2,  form.SpeedButton2, form.Button6};
+  std::vector<std::string> enabledMidCapture;
+  bool looked = false;
+  const test_support::WhenReady look(
+      [this] { return tv->sequence().status().dwCurrentVideoFrame > 0; },
+      [&] {
+        looked = true;
+        for (QWidget* w : greyed)
+          if (w->isEnabled()) enabledMidCapture.push_back(w->objectName().toStdString());
+      });
+
+  form.Button8Click();
+
+  ASSERT_TRUE(looked);
+  EXPECT_TRUE(enabledMidCapture.empty()) << enabledMidCapture.front();
+  for (QWidget* w : greyed) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
 // The status labels change only for the ids that show the statistics, and a "finished" (503)

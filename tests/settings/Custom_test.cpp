@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -12,6 +13,7 @@
 #include "controls/Elabel.h"
 #include "controls/Rxcombos.h"
 #include "controls/Rxslider.h"
+#include "platform/messagebox/MessageBox.h"
 #include "settings/SettingsFixture.h"
 
 namespace {
@@ -207,6 +209,26 @@ TEST_F(SettingsDialogTest, AboutLinksOpenWithTheDesktop) {
   form.StaticText7Click();
   ASSERT_EQ(SimOpenedLinks().size(), 2u);
   EXPECT_EQ(SimOpenedLinks()[0].rfind("mailto:", 0), 0u);
+}
+
+// A desktop with no browser or mail program: each click says that nothing could open the link,
+// and names it; an opened link says nothing.
+TEST_F(SettingsDialogTest, AnAboutLinkNothingCanOpenIsReported) {
+  TForm7& form = dialog();
+  bool opens = false;
+  OpenLink() = [&opens](const std::string&) { return opens; };
+  platform::RecordingMessageBox boxes;
+  form.StaticText5Click();
+  form.StaticText7Click();
+  ASSERT_EQ(boxes.shown().size(), 2u);
+  EXPECT_NE(boxes.shown()[0].text.find("mailto:"), std::string::npos) << boxes.shown()[0].text;
+  EXPECT_NE(boxes.shown()[1].text.find(form.StaticText7->text().toStdString()), std::string::npos)
+      << boxes.shown()[1].text;
+  EXPECT_EQ(boxes.shown()[1].caption, "Error");
+  opens = true;
+  boxes.clear();
+  form.StaticText7Click();
+  EXPECT_TRUE(boxes.shown().empty());
 }
 
 // The build's version number reaches the About page and the main panel's caption.

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include "platform/shell/FileDialogColumns.h"
+
 namespace platform {
 
 namespace {
@@ -83,6 +85,7 @@ std::optional<FileDialogChoice> runFileDialog(const FileDialogRequest& request) 
     dialog.selectNameFilter(filters[index]);
   }
   if (!request.fileName.empty()) dialog.selectFile(fromPath(request.fileName));
+  FitFileDialogColumns(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   FileDialogChoice choice;
   for (const QString& file : dialog.selectedFiles()) choice.files.push_back(toPath(file));
@@ -103,6 +106,7 @@ public:
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setDirectory(request.root.empty() ? QDir::homePath() : fromPath(request.root));
+    FitFileDialogColumns(dialog);
     QtFolderDialog handle(dialog);
     if (request.helpButton) addHelpButton(dialog, handle, request);
     QObject::connect(&dialog, &QFileDialog::currentChanged, &dialog,
