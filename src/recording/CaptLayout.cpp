@@ -37,7 +37,11 @@ static_assert(std::size(kAbortKeyNames) == 53);
 tooledit::TDateEdit* dateEdit(QWidget* parent, const char* name, const QRect& r) {
   auto* edit = new tooledit::TDateEdit(parent);
   edit->setObjectName(name);
+  edit->SetDefaultToday(true);
   edit->SetYearDigits(tooledit::dyFour);
+  edit->SetNumGlyphs(2);
+  // An alarm date the field cannot read would be taken for today: leaving it says so.
+  edit->SetCheckOnExit(true);
   edit->setGeometry(r);
   return edit;
 }

@@ -68,6 +68,9 @@ void TForm2::createRow(int n) {
   row.DateEdit = new tooledit::TDateEdit(this);
   row.DateEdit->setObjectName(numbered("DateEdit", n));
   row.DateEdit->SetDefaultToday(true);
+  // A date the field cannot read would be taken for today, and a switch meant for another day
+  // would come tonight: leaving the field says so and keeps the user in it.
+  row.DateEdit->SetCheckOnExit(true);
   row.DateEdit->SetYearDigits(tooledit::dyFour);
   row.DateEdit->SetNumGlyphs(2);
   row.DateEdit->setGeometry(geo::kDate.left, top, geo::kDate.width, geo::kRowHeight);

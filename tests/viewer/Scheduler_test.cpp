@@ -2,6 +2,8 @@
 // lists, closing (always stored and saved) and the exit alarm.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 
 #include "SchedulerFixture.h"
@@ -11,7 +13,9 @@
 #include "controls/utils/Dateutil.h"
 #include "core/Channels.h"
 #include "gui/Colors.h"
+#include "gui/Exceptions.h"
 #include "platform/profile/Profile.h"
+#include "recording/Capt.h"
 #include "sim/SimSystemLog.h"
 #include "viewer/ViewerGlobals.h"
 
@@ -202,6 +206,31 @@ TEST_F(SchedulerTest, ExitTimeTheClockRefusesIsReportedAndKept) {
   EXPECT_NE(boxes_->shown().back().text.find("'25:0:0' is not a valid time"), std::string::npos)
       << boxes_->shown().back().text;
   EXPECT_EQ(Form2->RxClock1->AlarmHour(), 0) << "the alarm keeps its old time";
+}
+
+// A date typed in another order than the system's (the day first where the month comes first)
+// read as today, silently: an entry meant for another day fired tonight. Leaving such a field,
+// in the scheduler or in the capture window's alarms, says it is no date; an empty one is today.
+TEST_F(SchedulerTest, LeavingADateFieldWithNoDateSaysSo) {
+  startAt(kNoon);
+  openScheduler();
+  const char separator = dateutil::CurrentFormatSettings().dateSeparator;
+  const std::string noDate = std::string("31") + separator + "31" + separator + "2026";
+  for (tooledit::TDateEdit* field :
+       {Form2->Row(2).DateEdit, Form3->DateEdit1, Form3->DateEdit2}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    field->SetText(noDate);
+    try {
+      QCoreApplication::sendEvent(field, &leave);
+      ADD_FAILURE() << "left without a word";
+    } catch (const gui::EConvertError& error) {
+      EXPECT_NE(error.Message().find("is not a valid date"), std::string::npos) << error.Message();
+    }
+    field->SetText("");
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(field, &leave));
+    EXPECT_EQ(field->GetDate(), dateutil::Today());
+  }
 }
 
 TEST_F(SchedulerTest, CaptionBarDragsTheWindow) {
