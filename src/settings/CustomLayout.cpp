@@ -258,6 +258,8 @@ void TForm7::attachWindowHandlers() {
   };
   for (const auto& [box, method] : checks) connect(box, &QCheckBox::toggled, this, handler(method));
   connect(CheckListBox1, &QListWidget::itemChanged, this, handler(&TForm7::CheckListBox1Click));
+  // The samples are drawn as the page opens, not at the preview timer's next second.
+  connect(PageControl1, &QTabWidget::currentChanged, this, handler(&TForm7::CheckBox6Click));
   connect(RadioGroup3Items, &QButtonGroup::idClicked, this, handler(&TForm7::RadioGroup3Click));
   const std::pair<QComboBox*, void (TForm7::*)()> boxes[] = {
       {ComboBox6, &TForm7::ComboBox6Change}, {ComboBox7, &TForm7::ComboBox7Change},

@@ -75,6 +75,16 @@ protected:
   static constexpr QRgb kCyan = qRgb(0, 255, 255);
 };
 
+// The samples stood blank until the preview timer's next second after the page was opened.
+TEST_F(OsdSampleLookTest, OpeningThePageDrawsTheSamplesAtOnce) {
+  Form7->PageControl1->setCurrentWidget(Form7->TabSheet5);
+  Form7->StaticText1->clear();
+  Form7->StaticText2->clear();
+  Form7->PageControl1->setCurrentWidget(Form7->TabSheet4);
+  EXPECT_FALSE(Form7->StaticText1->pixmap().isNull());
+  EXPECT_FALSE(Form7->StaticText2->pixmap().isNull());
+}
+
 // Cut, the sample would be narrower for its height than the whole text; the default sizes show
 // it at its own size, larger ones shrunk to the box with their share stated in black.
 TEST_F(OsdSampleLookTest, SamplesShowWholeInEitherLanguage) {
