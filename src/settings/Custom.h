@@ -149,8 +149,9 @@ public:
   QWidget* TabSheet4;  // "Окно"
   QWidget* TabSheet7;  // "About"
   QPushButton* SpeedButton3;  // "Ok"
-  QLabel* Panel1;  // the caption bar "Settings", above the client area
-  QLabel* Panel3;  // its close box "X"
+  // Null until the caption bar is made: the dialog filters its other controls' events first.
+  QLabel* Panel1 = nullptr;  // the caption bar "Settings", above the client area
+  QLabel* Panel3 = nullptr;  // its close box "X"
 
   QCheckBox* CheckBox1;   // OSDEnabled
   QCheckBox* CheckBox2;   // Remote
