@@ -129,30 +129,17 @@ bool copyIntoPlace(WavFileIo& io, const std::string& target, const CopyShape& sh
   return failure == 0;
 }
 
-// The temporary file's name with the number `n` ("tempwave.tmp" -> "tempwave2.tmp"); n = 0: the
-// name itself.
-std::string numberedTempName(const std::string& tempName, int n) {
-  if (n == 0) return tempName;
-  const std::string name = fileNameOf(tempName);
-  const size_t dot = name.rfind('.');
-  const size_t stemEnd = dot == std::string::npos ? name.size() : dot;
-  return folderOf(tempName) + name.substr(0, stemEnd) + std::to_string(n) + name.substr(stemEnd);
-}
-
 // The number of the temporary file named `name` after the one named `first` ("tempwave.tmp",
-// "tempwave7.tmp" -> 7): 0 for `first` itself, -1 for any other name.
+// "tempwave7.tmp" -> 7, as IncrementFileName numbers them): 0 for `first` itself, -1 for any
+// other name, one with leading zeros or more than four digits among them.
 int tempNameNumber(const std::string& name, const std::string& first) {
-  const size_t dot = first.rfind('.');
-  const size_t stemEnd = dot == std::string::npos ? first.size() : dot;
-  const std::string stem = first.substr(0, stemEnd), ext = first.substr(stemEnd);
-  if (name.size() < first.size() || name.compare(0, stem.size(), stem) != 0 ||
-      name.compare(name.size() - ext.size(), ext.size(), ext) != 0)
+  if (GetFileBaseName(name) != first.substr(0, first.size() - GetFileExtension(first).size()) ||
+      GetFileExtension(name) != GetFileExtension(first))
     return -1;
-  const std::string digits = name.substr(stem.size(), name.size() - first.size());
+  const std::string digits = name.substr(GetFileBaseName(name).size(),
+                                         name.size() - first.size());
   if (digits.empty()) return 0;
-  if (digits.size() > 4 || digits[0] == '0' ||
-      digits.find_first_not_of("0123456789") != std::string::npos)
-    return -1;
+  if (digits.size() > 4 || digits != GetFileNumber(name) || digits == "0") return -1;
   return std::stoi(digits);
 }
 
@@ -210,10 +197,9 @@ bool CreateTempWave(bool withHeader) {
   WavFileIo& io = WavFileIo::current();
   CloseTempWave();
   TempWaveHasHeader = withHeader;
-  const std::string first = TempWaveFileName;
   int fd = -1;
   for (int n = 0; fd < 0 && n < kNumberedNames; ++n) {
-    TempWaveFileName = numberedTempName(first, n);
+    if (n > 0) IncrementFileName(TempWaveFileName);
     fd = OpenOwnedFile(io, TempWaveFileName, O_WRONLY | O_CREAT, 0644);
     if (fd < 0 && errno != EWOULDBLOCK) return false;
     // A recording that could not be kept when it was found stays as it is.
