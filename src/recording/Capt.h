@@ -147,10 +147,14 @@ public:
   void CheckBox5Click();
   // A block of the WAV recording.
   void CMyWaveIn1Data(const uint8_t* data, uint32_t size);
-  // Size of the recording so far, free space, samples recorded.
+  // Size of the recording so far, free space, sample frames recorded.
   void UpdateWavStats();
-  // What "Audio samples" shows: sample frames, not bytes.
-  uint64_t RecordedWavSamples() const;
+  // The name, size, free space and sample frames of the file that holds the stopped recording.
+  void ShowRecordedWav(const std::string& file);
+  // Names `file` beside the WAV figures, which are cleared when it is another file.
+  void ShowWavName(const std::string& file);
+  // The WAV file the window names: where the last recording went, else WavFileName.
+  const std::string& ShownWavFile() const;
 
   // --- Image page (CaptImage.cpp)
   void CheckBox11Click();
@@ -334,6 +338,9 @@ private:
   // so that the box does not keep the focus (and the Start click) from the user.
   uint32_t splitWarnedMb_ = 0;
   TestModeBlock scope_;  // the traces on show
+  // Where the last recording went (its WAV file's name, a free name after it, or where it was
+  // kept); empty from a start or a new name on, when the window names WavFileName.
+  std::string recordedWav_;
 };
 
 extern TForm3*& Form3;

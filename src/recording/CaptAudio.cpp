@@ -22,7 +22,6 @@
 #include "recording/TimedMessageBox.h"
 #include "recording/WavFormatChoice.h"
 #include "recording/WavRecording.h"
-#include "recording/WavRiffWriter.h"
 
 namespace {
 
@@ -61,7 +60,8 @@ void LoadWaveDevices(QComboBox* list) {
 void TForm3::Button6Click() {
   if (AviCaptureRunning || WavRecordingRunning()) return;
   if (CheckBox14->isChecked()) NextFreeFileName(WavFileName);
-  Label32->setText(capt::FromFileName(WavFileName));
+  recordedWav_.clear();
+  ShowWavName(WavFileName);
   TestModeOff(true);
   // Whole seconds per buffer, at least one: a buffer of no seconds would never fill.
   const int seconds = std::max(1, std::atoi(Edit4->text().toLatin1().constData()));
@@ -93,7 +93,9 @@ void TForm3::Button7Click() {
   if (WavStopping || (!WavRecordingRunning() && Button6->isEnabled())) return;
   std::function<void()> nextFree;
   if (CheckBox14->isChecked()) nextFree = [] { NextFreeFileName(WavFileName); };
-  StopWavRecording(this, CheckBox5->isChecked(), nextFree);
+  // The figures are the file's, and on show before any box about it.
+  StopWavRecording(this, CheckBox5->isChecked(), nextFree,
+                   [this](const std::string& file) { ShowRecordedWav(file); });
   Button6->setEnabled(true);
   Button7->setEnabled(false);
   Button12->setEnabled(true);
@@ -114,7 +116,10 @@ void TForm3::Button9Click() {
   if (chosen.empty()) return;
   WavFileName = chosen;
   Settings.WavFilename = chosen;
+  // Chosen while a recording runs: a file of that name now is one the user chose to replace.
+  NoteWavFileName();
   // The figures of the last recording belong to the file it wrote, not to the new name.
+  recordedWav_.clear();
   Label14->clear();
   Label35->clear();
   UpdateCaptureFileLabels();
@@ -128,11 +133,13 @@ void TForm3::Button10Click() {
 
 void TForm3::Button12Click() {
   TestModeOff(true);
-  if (!capt::FileOpens(WavFileName)) {
-    capt::ShowFileNotFound(WavFileName);
+  // The file the window names: where the last recording went when that was not WavFileName.
+  const std::string wav = ShownWavFile();
+  if (!capt::FileOpens(wav)) {
+    capt::ShowFileNotFound(wav);
     return;
   }
-  capt::OpenDocument(WavFileName);
+  capt::OpenDocument(wav);
 }
 
 // The desktop's mixer; nothing is said when it cannot be started.
@@ -142,20 +149,36 @@ void TForm3::CheckBox5Click() { Settings.NoRiffHeader = CheckBox5->isChecked(); 
 
 // --- Statistics ---------------------------------------------------------------------------------
 
+// While recording: the temporary file, which is a WAV file from its first block, and the sample
+// frames its "fact" counts.
 void TForm3::UpdateWavStats() {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(TempWaveFileName, error);
   if (!error) Label14->setText(megabytes(double(size)));
   ShowFreeSpace(Label16, Label18, TempWaveFileName);
-  Label35->setText(QString::number(RecordedWavSamples()));
+  Label35->setText(QString::number(WavSamplesHeld));
 }
 
-// The sample frames recorded so far, as the finished file's "fact" chunk will count them: whole
-// units where the format has them, else from the format's byte rate.
-uint64_t TForm3::RecordedWavSamples() const {
-  if (const uint32_t samples = WavSampleCount(WavByteCount, CurrentWavFormat)) return samples;
-  if (CurrentWavFormat.size() < kWaveFormatFieldsSize) return 0;
-  const WaveFormatFields fields = ReadWaveFormat(CurrentWavFormat);
-  if (fields.avgBytesPerSec == 0) return 0;
-  return uint64_t(WavByteCount) * fields.samplesPerSec / fields.avgBytesPerSec;
+// Once stopped: the file that holds the recording, with the encoder's last packets.
+void TForm3::ShowRecordedWav(const std::string& file) {
+  recordedWav_ = file;
+  ShowWavName(file);
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error) Label14->setText(megabytes(double(size)));
+  ShowFreeSpace(Label16, Label18, file);
+  Label35->setText(QString::number(WavSamplesHeld));
+}
+
+// The figures beside a name are its file's: another name starts without them.
+void TForm3::ShowWavName(const std::string& file) {
+  const QString name = capt::FromFileName(file);
+  if (Label32->text() == name) return;
+  Label32->setText(name);
+  Label14->clear();
+  Label35->clear();
+}
+
+const std::string& TForm3::ShownWavFile() const {
+  return recordedWav_.empty() ? WavFileName : recordedWav_;
 }

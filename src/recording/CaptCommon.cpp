@@ -178,13 +178,14 @@ void StoreAviAudioFormat() {
 // --- Labels -------------------------------------------------------------------------------------
 
 void TForm3::UpdateCaptureFileLabels() {
-  Label32->setText(capt::FromFileName(WavFileName));
+  const std::string& wav = ShownWavFile();
+  ShowWavName(wav);
   Label27->setText(capt::FromFileName(CaptureFileName));
   double bytes = 0;
   if (fileSize(CaptureFileName, &bytes)) Label11->setText(format("%4.1f M", bytes / 1048576));
   ShowFreeSpace(Label5, Label10, CaptureFileName);
-  if (fileSize(WavFileName, &bytes)) Label14->setText(format("%4.3f M", bytes / 1048576));
-  ShowFreeSpace(Label16, Label18, WavFileName);
+  if (fileSize(wav, &bytes)) Label14->setText(format("%4.3f M", bytes / 1048576));
+  ShowFreeSpace(Label16, Label18, wav);
 }
 
 // A mount point can be long: the title takes the room the value leaves, shortened in its middle

@@ -45,6 +45,7 @@ uint32_t& WavSamplesHeld = state.WavSamplesHeld;
 std::string& WavFailure = state.WavFailure;
 bool& WavWriteFailed = state.WavWriteFailed;
 bool& WavStopping = state.WavStopping;
+std::string& WavReplaceableFile = state.WavReplaceableFile;
 WavFileIo& PosixWavFiles = state.PosixWavFiles;
 WavFileIo*& WavFileSeam = state.WavFileSeam;
 std::vector<uint8_t>& ChooserWavFormat = state.ChooserWavFormat;

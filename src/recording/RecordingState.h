@@ -66,6 +66,8 @@ struct RecordingState {
   bool WavWriteFailed = false;
   // A stop is writing the file: the last block's handler must not stop it again.
   bool WavStopping = false;
+  // The file the running recording's stop may replace (WavRecording.cpp, NoteWavFileName).
+  std::string WavReplaceableFile;
   // The WAV recorder's file operations, and a test's stand-in for them (WavFileIo.cpp).
   WavFileIo PosixWavFiles;
   WavFileIo* WavFileSeam = nullptr;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "gui/VyxApplication.h"
 #include "platform/environment/Environment.h"
@@ -134,24 +135,31 @@ void reportPlacement(const TempWavePlacement& where, const std::string& target) 
               "\nThe recording is kept in " + where.keptAs + ".";
   if (!WavFailure.empty()) {
     if (where.placed)
-      outcome = "The recording was stopped; " + target + " holds the " +
+      outcome = "The recording was stopped; " + where.placedAs + " holds the " +
                 secondsText(WavSamplesHeld) + " recorded.";
     ShowError(WavFailure + "\n" + outcome);
   } else if (!where.placed) {
     ShowError(outcome);
+  } else if (where.placedAs != target) {
+    ShowMessage(target + " appeared during the recording and is left as it is.\n"
+                "The recording is saved as " + where.placedAs + ".",
+                platform::kMbIconInformation);
   }
 }
 
 // The temporary file finished and made the WAV file; true when it is.
-bool finishAndPlace(bool noRiffHeader, const std::function<void()>& pickNextFreeName) {
+bool finishAndPlace(bool noRiffHeader, const std::function<void()>& pickNextFreeName,
+                    const std::function<void(const std::string&)>& onRecordedFile) {
   flushEncoder();
   // The header counts what reached the file, whatever cut the recording short.
   if (!UpdateTempWaveHeader(true) && WavFailure.empty()) failWrite(errno);
   if (noRiffHeader && pickNextFreeName) pickNextFreeName();
   const std::string target = ResolveWavFileName(WavFileName);
   // Held until it is in place: a copy starting meanwhile must not take it for a leftover.
-  const TempWavePlacement where = PlaceTempWave(target, !noRiffHeader);
+  const TempWavePlacement where =
+      PlaceTempWave(target, !noRiffHeader, target == WavReplaceableFile);
   CloseTempWave();
+  if (onRecordedFile) onRecordedFile(where.placed ? where.placedAs : where.keptAs);
   reportPlacement(where, target);
   return where.placed;
 }
@@ -171,8 +179,17 @@ std::string WavTempFileNameFor(const std::string& wavFileName) {
   return folder + "tempwave.tmp";
 }
 
+void NoteWavFileName() {
+  const std::string name = ResolveWavFileName(WavFileName);
+  std::error_code error;
+  // A link counts as the file it is, whether or not it leads anywhere: a rename replaces it.
+  const bool present = std::filesystem::exists(std::filesystem::symlink_status(name, error));
+  WavReplaceableFile = present ? name : std::string();
+}
+
 bool StartWavRecording(QWidget* owner, int secBuffer, int deviceId, bool noRiffHeader,
                        CMyWaveIn::TDataEvent onData) {
+  NoteWavFileName();
   WavByteCount = 0;
   WavSamplesHeld = 0;
   WavFailure.clear();
@@ -228,11 +245,13 @@ bool AppendWavBlock(const uint8_t* data, uint32_t size) {
   return appended;
 }
 
-bool StopWavRecording(QWidget*, bool noRiffHeader, const std::function<void()>& pickNextFreeName) {
+bool StopWavRecording(QWidget*, bool noRiffHeader, const std::function<void()>& pickNextFreeName,
+                      const std::function<void(const std::string&)>& onRecordedFile) {
   if (WavStopping) return false;
   WavStopping = true;
   stopRecorder();
-  const bool placed = TempWaveFile >= 0 && finishAndPlace(noRiffHeader, pickNextFreeName);
+  const bool placed =
+      TempWaveFile >= 0 && finishAndPlace(noRiffHeader, pickNextFreeName, onRecordedFile);
   WavCoder.reset();
   WavStopping = false;
   return placed;

@@ -44,12 +44,20 @@ extern std::string& WavFailure;
 extern bool& WavWriteFailed;
 // True while StopWavRecording runs.
 extern bool& WavStopping;
+// The one file the running recording's stop may write over: its WAV file's name when a file had
+// that name as the name was chosen (NoteWavFileName); empty when none had.
+extern std::string& WavReplaceableFile;
 
 // A relative name made absolute against the program folder; an absolute name as it is.
 std::string ResolveWavFileName(const std::string& name);
 // The temporary file for the WAV file `wavFileName`: tempwave.tmp in the same folder (the
 // folder of the resolved name).
 std::string WavTempFileNameFor(const std::string& wavFileName);
+
+// WavFileName was chosen for the recording, at its start or by the user while it runs: a file
+// that has that name now is one the user chose to replace. A file that appears under the name
+// later (another copy of the program recording to it) is never written over.
+void NoteWavFileName();
 
 // Starts a recording into the temporary file beside WavFileName, with a RIFF header unless
 // `noRiffHeader` (WavByteCount := 0; the format from the saved one when none was chosen yet; an
@@ -72,12 +80,16 @@ bool AppendWavBlock(const uint8_t* data, uint32_t size);
 
 // Stops and deletes WavRecorder (the last partly filled buffer is appended first), flushes the
 // encoder, finishes the temporary file's header and makes it the WAV file: a RIFF/WAVE file, or
-// with `noRiffHeader` the bare blocks (after calling `pickNextFreeName` when given). One box
-// tells what cut the recording short and where the recording is, or why the WAV file could not
-// be written and where the recording was kept instead. Returns true when the WAV file holds the
-// recording. Harmless when nothing records, and while a stop runs.
+// with `noRiffHeader` the bare blocks (after calling `pickNextFreeName` when given). A file that
+// took the WAV file's name during the recording (NoteWavFileName) stays: the recording takes the
+// first free numbered name after it. `onRecordedFile` learns where the recording is, before any
+// box. One box tells what cut the recording short and where the recording is, or why the WAV
+// file could not be written and where the recording was kept instead, or that it went to a
+// numbered name. Returns true when the WAV file (or that numbered name) holds the recording.
+// Harmless when nothing records, and while a stop runs.
 bool StopWavRecording(QWidget* owner, bool noRiffHeader,
-                      const std::function<void()>& pickNextFreeName = nullptr);
+                      const std::function<void()>& pickNextFreeName = nullptr,
+                      const std::function<void(const std::string&)>& onRecordedFile = nullptr);
 
 // True while a WAV recording (not the test mode) runs.
 bool WavRecordingRunning();

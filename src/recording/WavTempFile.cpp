@@ -26,6 +26,8 @@ constexpr size_t kHeadBytes = 4096;
 // The numbered names a recording's temporary file, or a copy on its way to the WAV file's name,
 // may take when other copies of the program hold the ones before.
 constexpr int kNumberedNames = 100;
+// The free names a rename tries when each is taken between its look and its rename.
+constexpr int kRenameTries = 1000;
 
 std::string folderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -70,6 +72,21 @@ CopyShape shapeFor(bool withHeader) {
   return shape;
 }
 
+// Renames `from` to `name`, over a file of that name when `replace`; otherwise a file that has
+// the name, or takes it between the look and the rename, sends it on to the first free numbered
+// name after it, which `name` then says. As rename: -1 with errno set.
+int renameToFreeName(WavFileIo& io, const std::string& from, std::string& name, bool replace) {
+  if (replace) return io.rename(from, name, true);
+  for (int tries = 0; tries < kRenameTries; ++tries) {
+    NextFreeFileName(name);
+    if (io.rename(from, name, false) == 0) return 0;
+    if (errno != EEXIST) return -1;
+    // Taken meanwhile, or a name the look does not see (a link to nothing).
+    IncrementFileName(name);
+  }
+  return -1;
+}
+
 bool writeBytes(WavFileIo& io, int fd, const std::vector<uint8_t>& bytes) {
   return WriteFully(io, fd, bytes.data(), bytes.size()) == bytes.size();
 }
@@ -103,9 +120,10 @@ std::string partialName(const std::string& target, int n) {
 }
 
 // Copies the temporary file onto `target` in `shape` by way of a held copy beside it, which is
-// on the disk before it takes `target`'s name; false, with errno set, when that fails (the copy
-// is then removed). `opened` says whether the copy was made.
-bool copyIntoPlace(WavFileIo& io, const std::string& target, const CopyShape& shape,
+// on the disk before it takes `target`'s name (or, unless `replace`, the free name after it that
+// `target` then says); false, with errno set, when that fails (the copy is then removed).
+// `opened` says whether the copy was made.
+bool copyIntoPlace(WavFileIo& io, std::string& target, const CopyShape& shape, bool replace,
                    bool* opened) {
   std::string partial;
   int out = -1;
@@ -122,7 +140,7 @@ bool copyIntoPlace(WavFileIo& io, const std::string& target, const CopyShape& sh
   // A failed sync may be the first word of a write that did not reach the disk.
   if (failure == 0 && io.sync(out) != 0) failure = errno;
   // Renamed while still held, so that no other copy can take the name in between.
-  if (failure == 0 && io.rename(partial, target, true) != 0) failure = errno;
+  if (failure == 0 && renameToFreeName(io, partial, target, replace) != 0) failure = errno;
   if (failure != 0) io.unlink(partial);
   io.close(out);
   errno = failure;
@@ -252,21 +270,25 @@ void CloseTempWave() {
   TempWaveFile = -1;
 }
 
-TempWavePlacement PlaceTempWave(const std::string& target, bool withHeader) {
+TempWavePlacement PlaceTempWave(const std::string& target, bool withHeader, bool replace) {
   WavFileIo& io = WavFileIo::current();
   TempWavePlacement result;
+  result.placedAs = target;
   const bool asItIs = withHeader == TempWaveHasHeader;
-  if (asItIs && io.rename(TempWaveFileName, target, true) == 0) {
+  if (asItIs && renameToFreeName(io, TempWaveFileName, result.placedAs, replace) == 0) {
     result.placed = true;
     return result;
   }
+  const bool copy = !asItIs || errno == EXDEV;
+  result.placedAs = target;
   bool opened = false;
-  if ((!asItIs || errno == EXDEV) && copyIntoPlace(io, target, shapeFor(withHeader), &opened)) {
+  if (copy && copyIntoPlace(io, result.placedAs, shapeFor(withHeader), replace, &opened)) {
     io.unlink(TempWaveFileName);
     result.placed = true;
     return result;
   }
   result.reason = std::strerror(errno);
+  result.placedAs.clear();
   result.failure = opened ? "Error writing wave data" : "Error opening file for write";
   // Half a copy would be a second, shorter recording: the whole one stays beside the temporary
   // file.
@@ -280,13 +302,7 @@ std::string KeepTempWave(const std::string& tempName, const std::string& wavFile
   // Never the WAV file's own name: a recording without numbered names writes exactly that name
   // and would replace the kept one without a word.
   IncrementFileName(name);
-  // A name taken between the look and the rename is passed over as well.
-  for (int tries = 0; tries < 1000; ++tries) {
-    NextFreeFileName(name);
-    if (io.rename(tempName, name, false) == 0) return name;
-    if (errno != EEXIST) break;
-  }
-  return tempName;
+  return renameToFreeName(io, tempName, name, false) == 0 ? name : tempName;
 }
 
 std::string RecoverTempWave(const std::string& tempName, const std::string& wavFileName) {

@@ -41,19 +41,22 @@ void CloseTempWave();
 // What became of the closed temporary file.
 struct TempWavePlacement {
   bool placed = false;
+  std::string placedAs;  // when placed: the target, or the free name after it that took it
   std::string failure;  // when not placed: "Error opening file for write" or "Error writing wave data"
   std::string reason;   // the system's words for it
   std::string keptAs;   // when not placed: where the recording is now
 };
 
-// Moves the finished temporary file (still held) onto `target`, replacing a file of that name,
-// or copies it there when `target` lies on another file system or is to have a header
-// (`withHeader`) where the temporary file has none, or the other way round. A copy is written
+// Moves the finished temporary file (still held) onto `target`, or copies it there when `target`
+// lies on another file system or is to have a header (`withHeader`) where the temporary file has
+// none, or the other way round. A file of that name is replaced only when `replace`; otherwise
+// the recording takes the first free numbered name after it ("take1.wav", ...), without ever
+// writing over a file, and `placedAs` says which. A copy is written
 // beside `target` under a name of its own ("take.wav.part") and renamed onto `target` once it is
 // whole and on the disk, so that `target` never holds part of a recording; the temporary file
 // goes only then. When that fails the partial copy is removed, `target` is left as it was and
 // the recording is kept beside the temporary file (KeepTempWave).
-TempWavePlacement PlaceTempWave(const std::string& target, bool withHeader);
+TempWavePlacement PlaceTempWave(const std::string& target, bool withHeader, bool replace);
 
 // Renames the temporary file `tempName` to the first free numbered name in its own folder after
 // the WAV file's name ("take1.wav", "take2.wav", ...; never "take.wav" itself, which the next

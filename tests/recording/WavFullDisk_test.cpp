@@ -131,9 +131,10 @@ TEST_F(WavFullDiskTest, AWavFileOnAnotherFullDiskLeavesTheWholeRecordingBesideTh
       disks.limit(otherDisk(), f.avgBytesPerSec);  // half of what is recorded
       startIn(format, noRiffHeader);
       WavFileName = otherDisk() + "/take.wav";
-      // The recording the new one was to replace.
+      // The recording the new one was to replace, as the name was chosen.
       const std::string older = "older recording";
       std::ofstream(WavFileName) << older;
+      NoteWavFileName();
       advance(2000);
       EXPECT_FALSE(StopWavRecording(nullptr, noRiffHeader)) << what;
       EXPECT_FALSE(WavWriteFailed) << what;
@@ -163,6 +164,7 @@ TEST_F(WavFullDiskTest, AWavFileOnAnotherDiskWithRoomIsCopiedInTheShapeAskedForA
                                  (stopBare ? ", stopped bare" : "");
         startIn(format, startBare);
         WavFileName = otherDisk() + "/take.wav";
+        NoteWavFileName();  // chosen while recording: the last case's file is to be replaced
         advance(1500);
         EXPECT_TRUE(StopWavRecording(nullptr, stopBare)) << what;
         EXPECT_TRUE(boxes.shown().empty()) << what;
@@ -178,6 +180,7 @@ TEST_F(WavFullDiskTest, AKillInTheMiddleOfTheCopyToAnotherDiskLeavesTheWavNameAs
   WavFileName = otherDisk() + "/take.wav";
   const std::string older = "older recording";
   std::ofstream(WavFileName) << older;
+  NoteWavFileName();  // the user chose to replace it
   advance(2000);
   disks.copySize = FileBytes(tempPath()).size();
   bool seen = false;

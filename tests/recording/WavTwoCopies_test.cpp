@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "FaultyWavFiles.h"
 #include "WavCheck.h"
 #include "WavRecorderFixture.h"
+#include "recording/FileNumbering.h"
 #include "recording/RecordingState.h"
 #include "recording/WaveFormat.h"
 
@@ -46,6 +48,25 @@ private:
 };
 
 std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// The other copy's stop lands on `target` at the last moment: just before this copy's rename onto
+// that name, after every look this copy took at it.
+class OtherCopyStopsFirst : public FaultyWavFiles {
+public:
+  std::string target;
+  std::string sound = "the other copy's recording";
+
+  int rename(const std::string& from, const std::string& to, bool replace) override {
+    if (to == target && !landed_) {
+      landed_ = true;
+      std::ofstream(target) << sound;
+    }
+    return FaultyWavFiles::rename(from, to, replace);
+  }
+
+private:
+  bool landed_ = false;
+};
 
 class WavTwoCopiesTest : public WavRecorderTest {
 protected:
@@ -110,6 +131,70 @@ TEST_F(WavTwoCopiesTest, TheStartKeepsEveryNumberedLeftoverAndLeavesHeldAndOther
   ASSERT_TRUE(start());
   EXPECT_EQ(TempWaveFileName, folder.file("tempwave1.tmp"));
   ASSERT_TRUE(StopWavRecording(nullptr, false));
+}
+
+// Two copies record under one name, and the other copy stops first: its file is left whole and
+// this copy's recording takes the next free name, on every way the stop puts the recording in
+// place; a file that was there at the start the user chose to replace.
+TEST_F(WavTwoCopiesTest, AStopWritesOverNoFileThatAppearedDuringTheRecording) {
+  struct Case {
+    const char* what;
+    bool otherDisk;   // the name chosen while recording lies on another file system
+    bool startBare;   // the recording started without a RIFF header
+    bool stopBare;    // and stops without one
+    bool thereAtStart;
+  };
+  const Case cases[] = {
+      {"moved onto the name", false, false, false, false},
+      {"moved onto the name without a header", false, true, true, false},
+      {"copied, a header added", false, true, false, false},
+      {"copied, the header left out", false, false, true, false},
+      {"copied to another disk", true, false, false, false},
+      {"there at the start", false, false, false, true},
+  };
+  const std::vector<uint8_t> pcm = WaveFormatBlock(DefaultWaveFormat(), MaxWavFormatSize);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetRecordingState();
+    fs::remove_all(folder.file("usb"));
+    for (const char* name : {"take.wav", "take1.wav"}) fs::remove(folder.file(name));
+    boxes.clear();
+    blocks.clear();
+    OtherCopyStopsFirst disks;
+    WavFileName = "take.wav";
+    if (c.thereAtStart) std::ofstream(folder.file("take.wav")) << "an older recording";
+    ASSERT_TRUE(start(1, c.startBare));
+    if (c.otherDisk) {
+      fs::create_directory(folder.file("usb"));
+      disks.ownFileSystem(folder.file("usb"));
+      WavFileName = folder.file("usb/take.wav");
+      NoteWavFileName();  // chosen while recording; nothing has that name yet
+    }
+    const std::string target = ResolveWavFileName(WavFileName);
+    const std::string numbered = GetFileBaseName(target) + "1.wav";
+    disks.target = target;
+    advance(1000);
+    std::string recordedIn;
+    EXPECT_TRUE(StopWavRecording(nullptr, c.stopBare, nullptr,
+                                 [&](const std::string& file) { recordedIn = file; }));
+    const std::string ours = c.thereAtStart ? target : numbered;
+    EXPECT_EQ(recordedIn, ours);
+    if (c.stopBare)
+      EXPECT_TRUE(FileBytes(ours) == blocks) << ours << " does not hold the blocks";
+    else
+      EXPECT_EQ(CheckCompleteWav(ours, pcm, c.what), 44100);
+    EXPECT_FALSE(fs::exists(target + ".part"));
+    EXPECT_FALSE(fs::exists(TempWaveFileName));
+    if (c.thereAtStart) {
+      EXPECT_FALSE(fs::exists(numbered));
+      EXPECT_TRUE(boxes.shown().empty());
+      continue;
+    }
+    EXPECT_TRUE(Text(FileBytes(target)) == disks.sound) << target << " is not left whole";
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, target + " appeared during the recording and is left as it "
+                                              "is.\nThe recording is saved as " + numbered + ".");
+  }
 }
 
 }  // namespace
