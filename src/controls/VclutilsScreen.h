@@ -1,7 +1,8 @@
-// Drawing on the screen. On Linux no program may draw onto the
-// desktop itself, so the screen canvas is a picture of the screen taken when drawing starts,
-// shown over every window in a frameless, input-transparent overlay while it differs from what
-// was taken; marks that are inverted twice therefore vanish together with the overlay.
+// Drawing on the screen. Marks inverted on the X11 root window show only where no compositing
+// manager runs, and Wayland lets no program draw outside its own windows; so the screen canvas
+// is a picture of the screen taken when drawing starts, shown over every window in a frameless,
+// input-transparent overlay while it differs from what was taken; marks that are inverted
+// twice therefore vanish together with the overlay.
 #pragma once
 
 #include <QImage>

@@ -94,8 +94,16 @@ bool TForm7::eventFilter(QObject* watched, QEvent* event) {
   if (routeCaptionMouse(watched, event)) return true;
   const bool move = event->type() == QEvent::MouseMove;
   const bool click = event->type() == QEvent::MouseButtonRelease;
-  if (watched == StaticText5 && move) StaticText5MouseMove();
-  if (watched == StaticText7 && move) StaticText7MouseMove();
+  // A move over a contact line ends there: a label passes the moves it has no use for on to its
+  // page, whose own handler would turn the line black again at once.
+  if (watched == StaticText5 && move) {
+    StaticText5MouseMove();
+    return true;
+  }
+  if (watched == StaticText7 && move) {
+    StaticText7MouseMove();
+    return true;
+  }
   if (watched == TabSheet7 && move) TabSheet7MouseMove();
   if (watched == StaticText5 && click) StaticText5Click();
   if (watched == StaticText7 && click) StaticText7Click();

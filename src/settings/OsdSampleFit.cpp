@@ -23,8 +23,7 @@ gui::FontRequest atHeight(const gui::FontRequest& wanted, int wantedHeight, int 
 }
 
 bool fits(const gui::FontRequest& font, const QString& text, QSize room) {
-  const QSize extent = OsdSampleExtent(gui::FontOfRequest(font), text);
-  return extent.width() <= room.width() && extent.height() <= room.height();
+  return OsdSampleShowsWhole(OsdSampleExtent(gui::FontOfRequest(font), text), room);
 }
 
 }  // namespace
@@ -38,6 +37,11 @@ QSize OsdSampleExtent(const QFont& font, const QString& text) {
   if (font.underline())
     ink |= QRect(0, metrics.ascent() + metrics.underlinePos(), 1, metrics.lineWidth());
   return QSize(std::max(lineWidth, ink.right() + 1), ink.bottom() + 1);
+}
+
+bool OsdSampleShowsWhole(QSize extent, QSize room) {
+  // The last column and row of the box stay its own colour.
+  return extent.width() < room.width() && extent.height() < room.height();
 }
 
 OsdSampleFit FitOsdSample(const gui::FontRequest& wanted, const QString& text, QSize room) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/Settings.h"
 
@@ -47,4 +48,9 @@ int AspectHeight(int width, int sideCorrelation, int height) {
     case 2: return int(width * 0.0625 * 9);
     default: return height;
   }
+}
+
+int SettledAspectHeight(int width, int sideCorrelation, int height) {
+  const int aspect = AspectHeight(width, sideCorrelation, height);
+  return std::abs(int64_t(aspect) - height) <= 1 ? height : aspect;
 }

@@ -18,3 +18,9 @@ void FitStartGeometry(SettingsBlock& s, int panelWidth, int panelHeight, int dis
 // The TV window's height for its width by SideCorrelation (0 = 4:3, 1 = 14:9, 2 = 16:9); any
 // other value keeps `height`.
 int AspectHeight(int width, int sideCorrelation, int height);
+
+// The height Set34 stores for a TV window: `height` itself when it lies within a pixel of
+// AspectHeight, since such a size already shows the aspect as nearly as whole pixels allow
+// (394 x 294 is as much 4:3 as 394 x 295), else AspectHeight. So a window that merely comes back
+// (a scheduled switch, full screen on and off, the program's end) keeps the size it was given.
+int SettledAspectHeight(int width, int sideCorrelation, int height);

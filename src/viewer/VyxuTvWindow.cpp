@@ -130,7 +130,8 @@ void TForm1::StoreTvRect() {
 void TForm1::Set34() {
   if (!TvScreenWindow) return;  // nothing to store: the stored rectangle stays
   StoreTvRect();
-  Settings.TVsizeY = AspectHeight(Settings.TVsizeX, Settings.SideCorrelation, Settings.TVsizeY);
+  Settings.TVsizeY =
+      SettledAspectHeight(Settings.TVsizeX, Settings.SideCorrelation, Settings.TVsizeY);
   TvScreenWindow->place(
       QRect(Settings.TVposX, Settings.TVposY, Settings.TVsizeX, Settings.TVsizeY),
       Settings.StayOnTop);

@@ -113,8 +113,9 @@ TEST_F(OsdSampleLookTest, SamplesShowWholeInEitherLanguage) {
         const double shape = double(shown.rect.width()) / shown.rect.height();
         const double wholeShape = double(whole.rect.width()) / whole.rect.height();
         EXPECT_NEAR(shape / wholeShape, 1.0, 0.12) << where;
-        const bool fitsAsAsked = whole.rect.right() < image->width() &&
-                                 whole.rect.bottom() < image->height();
+        // Whole: clear of the box's last column and row.
+        const bool fitsAsAsked = whole.rect.right() < image->width() - 1 &&
+                                 whole.rect.bottom() < image->height() - 1;
         if (sizes.min == 14) {
           EXPECT_TRUE(fitsAsAsked) << where << ": the default sizes fit";
         }
@@ -125,6 +126,28 @@ TEST_F(OsdSampleLookTest, SamplesShowWholeInEitherLanguage) {
             << where << ": the size is stated only when shrunk";
       }
     }
+  }
+}
+
+// The English sample in DejaVu Serif reached the box's last row at 60 pixels and looked cut, with
+// no share stated; 70 pixels shrunk to that same size. Each sample now ends clear of the box's
+// bottom and right edges, and one smaller than asked says so.
+TEST_F(OsdSampleLookTest, LargeSamplesEndClearOfTheBoxsEdges) {
+  LoadLanguage("English");
+  Settings.OSDFontFace = "DejaVu Serif";
+  Settings.OSDFontHeightMin = 14;
+  for (const int height : {50, 60, 70}) {
+    Settings.OSDFontHeightMax = height;
+    const QImage large = samples().second;
+    const std::string where = "DejaVu Serif at " + std::to_string(height);
+    const Ink shown = inkOf(large, kCyan);
+    ASSERT_GT(shown.pixels, 0) << where;
+    EXPECT_LT(shown.rect.bottom(), large.height() - 1) << where << ": on the bottom edge";
+    EXPECT_LT(shown.rect.right(), large.width() - 1) << where << ": on the right edge";
+    const Ink whole = wholeSampleInk(Form7->Label57->text(), height, kCyan);
+    const bool asAsked = shown.pixels == whole.pixels;
+    EXPECT_EQ(inkOf(large, qRgb(0, 0, 0)).pixels > 0, !asAsked)
+        << where << ": the size is stated only when shrunk";
   }
 }
 

@@ -1,11 +1,13 @@
 // The settings dialog's general pages: what is stored at once and what waits for "Ok", the
 // number fields, the OSD font boxes, the TV window options, the skin list and the hot keys.
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include <cctype>
 #include <filesystem>
@@ -229,6 +231,41 @@ TEST_F(SettingsDialogTest, AnAboutLinkNothingCanOpenIsReported) {
   boxes.clear();
   form.StaticText7Click();
   EXPECT_TRUE(boxes.shown().empty());
+}
+
+// The pointer moved as a user moves it: the event goes to the widget under it, and on to its
+// parents while none takes it.
+void moveMouseOver(QWidget* widget, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+bool showsBlue(QLabel* label) {
+  const QImage image = label->grab().toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      if (qBlue(pixel) > 160 && qRed(pixel) < 80 && qGreen(pixel) < 80) return true;
+    }
+  return false;
+}
+
+// Each contact line turns blue while the pointer is over it, and black again once the pointer
+// moves on over the page.
+TEST_F(SettingsDialogTest, AboutLinksTurnBlueUnderThePointer) {
+  TForm7& form = dialog();
+  form.show();
+  form.PageControl1->setCurrentWidget(form.TabSheet7);
+  for (QLabel* link : {form.StaticText5, form.StaticText7}) {
+    const std::string name = link->objectName().toStdString();
+    EXPECT_FALSE(showsBlue(link)) << name;
+    moveMouseOver(link, QPoint(link->width() / 4, link->height() / 2));
+    EXPECT_TRUE(showsBlue(link)) << name << " under the pointer";
+    moveMouseOver(form.TabSheet7, QPoint(1, form.TabSheet7->height() - 2));
+    EXPECT_FALSE(showsBlue(link)) << name << " after the pointer left it";
+  }
+  form.hide();
 }
 
 // The build's version number reaches the About page and the main panel's caption.

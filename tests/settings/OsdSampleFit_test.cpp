@@ -36,8 +36,7 @@ TEST(OsdSampleFit, ShrinksOnlyWhatDoesNotFit) {
     const std::string where = std::to_string(c.height) + " in " + std::to_string(c.room.width()) +
                               "x" + std::to_string(c.room.height());
     const QSize asked = extentOf(wanted, text);
-    if (std::abs(c.height) <= 1 ||
-        (asked.width() <= c.room.width() && asked.height() <= c.room.height())) {
+    if (std::abs(c.height) <= 1 || OsdSampleShowsWhole(asked, c.room)) {
       EXPECT_EQ(fit.font, wanted) << where;
       EXPECT_EQ(fit.percent, 100) << where;
       continue;
@@ -52,10 +51,23 @@ TEST(OsdSampleFit, ShrinksOnlyWhatDoesNotFit) {
     }
     const QSize shrunk = extentOf(fit.font, text);
     if (std::abs(fit.font.height) > 1) {
-      EXPECT_LE(shrunk.width(), c.room.width()) << where;
-      EXPECT_LE(shrunk.height(), c.room.height()) << where;
+      EXPECT_TRUE(OsdSampleShowsWhole(shrunk, c.room)) << where;
     }
   }
+}
+
+// Whole is clear of the box's right and bottom edges by a pixel: a sample whose glyphs end on the
+// box's last row or column looks cut.
+TEST(OsdSampleFit, WholeLeavesTheBoxsLastRowAndColumnFree) {
+  const QSize room(300, 48);
+  struct Case {
+    QSize extent;
+    bool whole;
+  };
+  for (const Case c : {Case{{299, 47}, true}, Case{{299, 48}, false}, Case{{300, 47}, false},
+                       Case{{10, 10}, true}, Case{{301, 49}, false}})
+    EXPECT_EQ(OsdSampleShowsWhole(c.extent, room), c.whole)
+        << c.extent.width() << "x" << c.extent.height();
 }
 
 }  // namespace

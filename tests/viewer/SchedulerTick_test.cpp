@@ -7,6 +7,8 @@
 #include "controls/Rxshell.h"
 #include "core/CBT848.h"
 #include "core/Channels.h"
+#include "core/Settings.h"
+#include "viewer/TvScreen.h"
 #include "viewer/ViewerGlobals.h"
 
 namespace viewer_test {
@@ -109,6 +111,37 @@ TEST_F(SchedulerTest, FullScreenEntryHidesThePanelAndSwitchSRestoresTheSound) {
   EXPECT_FALSE(Form1->isVisible());
   EXPECT_TRUE(Form1->CheckBox3->isChecked()) << "sound on again after the switch s";
   EXPECT_FALSE(SoundMuted);
+}
+
+// A firing brings the TV window back as it was: a size that has its aspect as nearly as whole
+// pixels allow (the stored 394 x 294 of a first start) is neither changed nor stored changed,
+// however often entries fire, in a window or full screen.
+TEST_F(SchedulerTest, FiringKeepsTheTvWindowsSize) {
+  for (const bool fullScreen : {false, true}) {
+    SCOPED_TRACE(fullScreen ? "full screen" : "in a window");
+    TearDown();
+    SetUp();
+    writeSetting("TVsizeX", "394");
+    writeSetting("TVsizeY", "294");
+    writeSetting("SideCorrelation", "0");
+    writeSchedule({{1, 3, {1999, 1, 1, 20, 0, 0}, true, fullScreen}});  // every day at 20:00
+    startAt(kEvening);
+    ASSERT_NE(TvScreenWindow, nullptr);
+    const QRect shown = TvScreenWindow->normalRect();
+    ASSERT_EQ(shown.size(), QSize(394, 294));
+    for (int day = 10; day <= 12; ++day) {
+      CurChannel = 0;
+      tickAt(at(19, 59, 59, day));
+      tickAt(at(20, 0, 0, day));
+      ASSERT_EQ(CurChannel, 2) << "day " << day;
+      if (FullScreenOn) SetFullScreen(0);
+      EXPECT_EQ(TvScreenWindow->normalRect().height(), 294) << "day " << day;
+      EXPECT_EQ(Settings.TVsizeY, 294) << "day " << day << ": the height stored";
+      EXPECT_EQ(TvScreenWindow->normalRect(), shown) << "day " << day;
+      EXPECT_EQ(QRect(Settings.TVposX, Settings.TVposY, Settings.TVsizeX, Settings.TVsizeY), shown)
+          << "day " << day;
+    }
+  }
 }
 
 TEST_F(SchedulerTest, WithoutSwitchSAFiringEntryLeavesTheSoundOff) {

@@ -59,6 +59,29 @@ TEST_F(TvWindowTest, Set34StoresTheRectangleAndForcesTheAspect) {
   }
 }
 
+// A size within a pixel of its aspect's height already has the aspect and is stored as it is;
+// one further off is forced.
+TEST_F(TvWindowTest, Set34KeepsASizeThatHasItsAspectToAPixel) {
+  startWith("NO_CHANGES");
+  struct Case {
+    int side, width, height, stored;
+  };
+  const Case cases[] = {
+      {0, 394, 294, 294}, {0, 394, 296, 296}, {0, 394, 293, 295}, {0, 394, 297, 295},
+      {0, 400, 299, 299}, {0, 400, 301, 301}, {0, 400, 302, 300}, {1, 400, 256, 256},
+      {1, 400, 259, 257}, {2, 400, 226, 226}, {2, 400, 223, 225},
+  };
+  for (const Case& c : cases) {
+    Settings.SideCorrelation = c.side;
+    TvScreenWindow->setGeometry(30, 40, c.width, c.height);
+    Form1->Set34();
+    const std::string where = std::to_string(c.width) + " x " + std::to_string(c.height) +
+                              ", side correlation " + std::to_string(c.side);
+    EXPECT_EQ(Settings.TVsizeY, c.stored) << where;
+    EXPECT_EQ(TvScreenWindow->geometry(), QRect(30, 40, c.width, c.stored)) << where;
+  }
+}
+
 TEST_F(TvWindowTest, FullScreenButtonCaptionsAndSizes) {
   startWith("NO_CHANGES");
   struct Case {

@@ -13,6 +13,7 @@
 #include "gui/Exceptions.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/process/ProcessLauncher.h"
+#include "platform/programwindows/ProgramWindows.h"
 
 namespace rxshell {
 
@@ -32,6 +33,26 @@ std::unique_ptr<platform::LaunchedProcess> launch(const std::string& fileName,
   if (!params.empty()) line += " " + params;
   if (auto process = launcher.start(line, startDir)) return process;
   return launcher.start(std::string(kDesktopOpener) + " " + quoted(fileName), startDir);
+}
+
+platform::ShowCommand showCommandOf(TExecState state) {
+  switch (state) {
+    case esMinimized: return platform::ShowCommand::kMinimized;
+    case esMaximized: return platform::ShowCommand::kMaximized;
+    case esHidden: return platform::ShowCommand::kHidden;
+    case esNormal: break;
+  }
+  return platform::ShowCommand::kNormal;
+}
+
+// The started program, its first windows to be shown as asked (a best effort, which the
+// desktop may not allow).
+std::unique_ptr<platform::LaunchedProcess> execute(const std::string& fileName,
+                                                   const std::string& params,
+                                                   const std::string& startDir, TExecState state) {
+  auto process = launch(fileName, params, startDir);
+  if (process) platform::ProgramWindows::current().showAs(process->id(), showCommandOf(state));
+  return process;
 }
 
 std::unique_ptr<gui::TIcon> iconOfImage(const QImage& image) {
@@ -83,14 +104,14 @@ std::unique_ptr<gui::TIcon> IconExtract(const std::string& fileName, int id) {
 }
 
 int64_t FileExecute(const std::string& fileName, const std::string& params,
-                    const std::string& startDir, TExecState /*state*/) {
-  auto process = launch(fileName, params, startDir);
+                    const std::string& startDir, TExecState state) {
+  auto process = execute(fileName, params, startDir, state);
   return process ? process->id() : 0;
 }
 
 int FileExecuteWait(const std::string& fileName, const std::string& params,
-                    const std::string& startDir, TExecState /*state*/) {
-  std::shared_ptr<platform::LaunchedProcess> process = launch(fileName, params, startDir);
+                    const std::string& startDir, TExecState state) {
+  std::shared_ptr<platform::LaunchedProcess> process = execute(fileName, params, startDir, state);
   if (!process) return -1;
   // The waiting thread shares the handle, and wakes this thread's event loop when the program
   // has ended; meanwhile this thread handles its events.

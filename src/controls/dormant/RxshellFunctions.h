@@ -22,9 +22,11 @@ std::unique_ptr<gui::TIcon> IconExtract(const std::string& fileName, int id);
 enum TExecState { esNormal, esMinimized, esMaximized, esHidden };
 
 // Starts the program fileName with the parameters in startDir (empty: this program's folder);
-// a file that is no program is opened with the desktop's opener (xdg-open) instead. The window
-// state cannot be asked of another program here and is not passed on. Returns the started
-// process's id, or 0 when nothing could be started.
+// a file that is no program is opened with the desktop's opener (xdg-open) instead. The
+// program's first windows are shown in the state asked for where the desktop allows it (on X11,
+// the windows that carry the started process's id; a document's opener hands the file to a
+// process of its own, whose windows escape). Returns the started process's id, or 0 when nothing
+// could be started.
 int64_t FileExecute(const std::string& fileName, const std::string& params,
                     const std::string& startDir, TExecState state);
 // The same, then handles the program's events until the started process has ended (or the

@@ -12,6 +12,7 @@
 
 #include "gui/Exceptions.h"
 #include "platform/messagebox/MessageBox.h"
+#include "platform/programwindows/ProgramWindowsSim.h"
 #include "sim/SimMachine.h"
 #include "sim/SimProcesses.h"
 
@@ -126,7 +127,33 @@ TEST_F(RxshellExecute, ADocumentGoesToTheDesktopsOpener) {
 
 TEST_F(RxshellExecute, NothingToStartGivesZeroOrMinusOne) {
   EXPECT_EQ(FileExecute("/nowhere/tool", "", "", esNormal), 0);
-  EXPECT_EQ(FileExecuteWait("/nowhere/tool", "", "", esNormal), -1);
+  EXPECT_EQ(FileExecuteWait("/nowhere/tool", "", "", esMaximized), -1);
+  EXPECT_TRUE(platform::SimProgramWindowsBackend().requests().empty())
+      << "no window state is asked for a program that did not start";
+}
+
+// The state asked for reaches the started program's windows, by its process id, with and
+// without waiting for it.
+TEST_F(RxshellExecute, TheStartedProgramsWindowsTakeTheStateAskedFor) {
+  using platform::ShowCommand;
+  sim::Processes().install("/usr/bin/viewer");
+  const std::pair<TExecState, ShowCommand> cases[] = {
+      {esNormal, ShowCommand::kNormal},
+      {esMinimized, ShowCommand::kMinimized},
+      {esMaximized, ShowCommand::kMaximized},
+      {esHidden, ShowCommand::kHidden},
+  };
+  for (const auto& [state, command] : cases) {
+    const int64_t id = FileExecute("/usr/bin/viewer", "", "", state);
+    EndSoon(0);
+    EXPECT_EQ(FileExecuteWait("/usr/bin/viewer", "", "", state), 0);
+    const int64_t waitedId = sim::Processes().processes().back().id;
+    EXPECT_EQ(platform::SimProgramWindowsBackend().requests(),
+              (std::vector<platform::SimShowRequest>{{id, command}, {waitedId, command}}))
+        << "state " << int(state);
+    sim::ResetMachine();
+    sim::Processes().install("/usr/bin/viewer");
+  }
 }
 
 }  // namespace
