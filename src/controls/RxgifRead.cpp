@@ -174,7 +174,9 @@ uint8_t TGIFImage::readExtensions(TGIFReader& reader, uint8_t introducer,
         readApplication(fixed, firstDataBlock(reader));
         break;
       }
-      default: throw gui::EInvalidGraphicOperation(texts::kSBadExtensionLabel);
+      default:
+        throw gui::EInvalidGraphicOperation(
+            gui::FormatText(texts::kSBadExtensionLabel, unsigned(label)));
     }
     introducer = reader.NextIntroducer(kTrailer);
   }

@@ -266,7 +266,7 @@ TEST_F(RxgifReadTest, EachErrorSaysWhatIsWrong) {
       {"signature", {'P', 'N', 'G', '8', '9', 'a', 0, 0}, false, "The file is not a GIF image"},
       {"extension label", GifBuilder().Screen(2, 1, 2).Raw({0x21, 0x77, 0}).Image(0, 0, 2, 1, lzw)
                               .bytes(),
-       false, "The GIF image has an unrecognised extension block"},
+       false, "The GIF image has an unrecognised extension block (label 0x77)"},
       {"code size", GifBuilder().Screen(2, 1, 2).Image(0, 0, 2, 1, PackCodes({{4, 3}, {1, 3}}, 1))
                         .Trailer().bytes(),
        true, "The GIF image data has an invalid code size"},
