@@ -163,11 +163,13 @@ public:
 private:
   friend class TGIFFrame;
 
-  // `kept` counts the extensions kept so far, against kMaxGIFExtensions.
+  // `kept` counts the extensions kept so far, against kMaxGIFExtensions. Data sub-blocks cut
+  // by the end of the data mark the image corrupted (a read error unless GIFLoadCorrupted).
   uint8_t readExtensions(TGIFReader& reader, uint8_t introducer, TExtensionList& pending,
                          int& kept);
+  // `cut` is set when the end of the data cuts one of its sub-blocks.
   std::unique_ptr<TExtension> readKeptExtension(TGIFReader& reader, TExtensionType type,
-                                                int& kept);
+                                                int& kept, bool& cut);
   void readApplication(const uint8_t* fixed, std::string_view block);
   void readFrames(TGIFReader& reader);
   void keepComments(TExtensionList& pending);
