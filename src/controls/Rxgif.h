@@ -141,6 +141,11 @@ public:
   // The current frame's bitmap (frame 0's when the index is out of range); an image without
   // frames first takes an empty frame.
   gui::TBitmap& GetBitmap();
+  // The colours of the current frame (frame 0's when the index is out of range): its GIF colour
+  // table, or for a frame made from a bitmap that bitmap's palette. Empty (no palette) without
+  // frames. The GUI layer has no palette handles; a frame's decoded bitmap is a device bitmap
+  // without a palette of its own, so the table is handed out instead.
+  std::vector<QRgb> GetPalette();
 
   TGIFVersion Version() const { return version_; }
   int ScreenWidth() const { return frames_.empty() ? 0 : screenWidth_; }
