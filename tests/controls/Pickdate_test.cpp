@@ -9,6 +9,7 @@
 #include "PickdateFixture.h"
 #include "Rxctrls_test.h"
 #include "controls/Pickdate.h"
+#include "controls/Rxcalc.h"
 #include "gui/Cp1251.h"
 
 using namespace gui;
@@ -155,6 +156,20 @@ TEST_F(Calendar, MonthAndDayNamesFollowTheSystemLocale) {
   EXPECT_EQ(popup.Title()->text(), QString::fromUtf8("Ноябрь, 2026"));
   EXPECT_EQ(FromCp1251(popup.Calendar()->CellText(0, 0)), QString::fromUtf8("Пн"));
   EXPECT_EQ(FromCp1251(popup.Calendar()->CellText(6, 0)), QString::fromUtf8("Вс"));
+}
+
+// The drop-down windows are past the window manager, as drop-down lists are: no taskbar button
+// of their own, and never the focus.
+TEST_F(Calendar, DropDownsAreNoWindowsOfTheTaskbar) {
+  QWidget owner;
+  TPopupCalendar* calendar = CreatePopupCalendar(&owner, Qt::LeftToRight);
+  rxcalc::TPopupCalculator calculator(&owner);
+  for (QWidget* popup : {static_cast<QWidget*>(calendar), static_cast<QWidget*>(&calculator)}) {
+    const Qt::WindowFlags flags = popup->windowFlags();
+    EXPECT_TRUE(popup->isWindow());
+    EXPECT_TRUE(flags.testFlag(Qt::BypassWindowManagerHint)) << popup->metaObject()->className();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+  }
 }
 
 TEST_F(Calendar, ReleasingOverADayPicksItAndABlankCellDoesNothing) {
