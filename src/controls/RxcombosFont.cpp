@@ -160,6 +160,17 @@ void TFontComboBox::Reset() {
   if ((currentIndex() >= 0) != wasListed) DoChange();
 }
 
+void TFontComboBox::Change() {
+  const int face = findText(currentText(), Qt::MatchFixedString);  // any letter case
+  if (face >= 0 && face != currentIndex()) {
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(face);
+    setPlaceholderText(QString());
+    SyncSimpleList();
+  }
+  DoChange();
+}
+
 bool TFontComboBox::event(QEvent* event) {
   if (event->type() == QEvent::ApplicationFontChange) Reset();
   return TOwnerDrawComboBox::event(event);

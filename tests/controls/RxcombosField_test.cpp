@@ -1,0 +1,150 @@
+// The colour and font boxes in the styles with a text field: what the field's text means, what
+// typing into it fires, and that Enter adds nothing to the lists.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include "controls/Rxcombos.h"
+
+namespace {
+
+using namespace rxcombos;
+
+void key(QWidget* widget, int which, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, which, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, which, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+// Types `text` over the whole field, one key at a time, as the user does.
+void typeOver(QLineEdit* field, const QString& text) {
+  field->selectAll();
+  for (QChar c : text) key(field, c.toUpper().unicode(), QString(c));
+}
+
+void pressEnter(QLineEdit* field) { key(field, Qt::Key_Return); }
+
+const TOwnerDrawComboStyle kFieldStyles[] = {csDropDown, csSimple};
+
+}  // namespace
+
+// The field's text is read as an item's name in any letter case, else as a number, else the
+// stored colour stands; each key that gives a new colour runs OnChange once.
+TEST(ColorComboBoxField, TypingReadsTheTextAsAColour) {
+  struct Case {
+    const char* typed;
+    gui::TColor color;
+    int changes;
+  } cases[] = {
+      {"Teal", gui::clTeal, 1},
+      {"navy", gui::clNavy, 1},
+      {"255", gui::clRed, 3},       // 2, 25, 255
+      {"$FF0000", gui::clBlue, 6},  // $F, $FF, $FF0 ...
+      {"0x00FF00", gui::clLime, 5}, // 0x0 is 0 (black), then 0xF ...
+      {"Teal2", gui::clTeal, 1},    // a text that names nothing keeps the colour read last
+      {"clRed", gui::clWhite, 0},
+  };
+  for (TOwnerDrawComboStyle style : kFieldStyles) {
+    SCOPED_TRACE(style);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      TColorComboBox box;
+      box.SetStyle(style);
+      box.SetColorValue(gui::clWhite);
+      ASSERT_EQ(box.currentIndex(), 15);
+      int changes = 0;
+      box.OnChange = [&] { ++changes; };
+      typeOver(box.lineEdit(), c.typed);
+      EXPECT_EQ(box.lineEdit()->text(), c.typed) << "the field keeps what was typed";
+      EXPECT_EQ(box.currentIndex(), -1);
+      EXPECT_EQ(box.ColorValue(), c.color);
+      EXPECT_EQ(changes, c.changes);
+    }
+  }
+}
+
+// Enter takes nothing into the list, and fires nothing for a text that names no colour.
+TEST(ColorComboBoxField, EnterAddsNoItem) {
+  for (TOwnerDrawComboStyle style : kFieldStyles) {
+    SCOPED_TRACE(style);
+    TColorComboBox box;
+    box.SetStyle(style);
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
+    typeOver(box.lineEdit(), "Teal2");
+    ASSERT_EQ(changes, 1) << "\"Teal\" on the way";
+    pressEnter(box.lineEdit());
+    EXPECT_EQ(box.count(), 16);
+    for (int i = 0; i < box.count(); ++i) EXPECT_NE(box.itemText(i), "Teal2");
+    EXPECT_EQ(box.ColorValue(), gui::clTeal);
+    EXPECT_EQ(changes, 1);
+  }
+}
+
+// A colour no item holds shows its name, without "cl", in the field; the name reads back as that
+// colour. The list-only style shows nothing and still reads the colour.
+TEST(ColorComboBoxField, AColourOutsideTheListShowsItsName) {
+  struct Case {
+    gui::TColor color;
+    const char* text;
+  } cases[] = {
+      {0x123456, "$00123456"},
+      {gui::clBtnFace, "BtnFace"},
+      {gui::clNone, "None"},
+  };
+  for (TOwnerDrawComboStyle style : kFieldStyles) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text);
+      TColorComboBox box;
+      box.SetStyle(style);
+      int changes = 0;
+      box.OnChange = [&] { ++changes; };
+      box.SetColorValue(c.color);
+      EXPECT_EQ(box.currentIndex(), -1);
+      EXPECT_EQ(box.lineEdit()->text(), c.text);
+      EXPECT_EQ(box.ColorValue(), c.color);
+      EXPECT_EQ(changes, 1);
+      box.SetColorValue(gui::clTeal);
+      EXPECT_EQ(box.lineEdit()->text(), "Teal");
+      EXPECT_EQ(box.ColorValue(), gui::clTeal);
+    }
+  }
+  TColorComboBox list;
+  list.SetColorValue(0x123456);
+  EXPECT_EQ(list.currentIndex(), -1);
+  EXPECT_EQ(list.currentText(), "");
+  EXPECT_EQ(list.ColorValue(), 0x123456);
+}
+
+// Typing selects the face the text names, in any letter case, and runs OnChange for every edit;
+// Enter adds no face that is not installed.
+TEST(FontComboBoxField, TypingSelectsTheFaceAndEnterAddsNone) {
+  for (TOwnerDrawComboStyle style : kFieldStyles) {
+    SCOPED_TRACE(style);
+    TFontComboBox box;
+    box.SetStyle(style);
+    const int faces = box.count();
+    const int mono = box.findText("DejaVu Sans Mono");
+    ASSERT_GE(mono, 0);
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
+
+    typeOver(box.lineEdit(), "dejavu sans mono");
+    EXPECT_EQ(box.currentIndex(), mono);
+    EXPECT_EQ(box.FontName(), "DejaVu Sans Mono");
+    EXPECT_EQ(changes, 16) << "one for each key";
+
+    changes = 0;
+    typeOver(box.lineEdit(), "No Such Face");
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_EQ(changes, 12);
+    pressEnter(box.lineEdit());
+    EXPECT_EQ(box.count(), faces);
+    EXPECT_EQ(box.findText("No Such Face"), -1);
+    EXPECT_EQ(box.FontName(), "No Such Face");
+    EXPECT_EQ(changes, 12);
+  }
+}
