@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QListView>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -176,11 +178,17 @@ private:
   void DoChange();
 
   void showName(const QString& name);
+  // Linux sends no message when fonts are installed or removed: the box watches fontconfig's
+  // font folders and, once they have been quiet for a moment, reloads the fonts and refills.
+  void watchFontFolders();
+  void fontFoldersChanged();
 
   TFontDevice device_ = fdScreen;
   unsigned options_ = 0;
   bool useFonts_ = false;
   bool updating_ = false;
+  QFileSystemWatcher fontFolders_;
+  QTimer fontsSettle_;
 };
 
 }  // namespace rxcombos

@@ -1,12 +1,22 @@
 // The colour and font boxes in the styles with a text field: what the field's text means, what
-// typing into it fires, and that Enter adds nothing to the lists.
+// typing into it fires, that Enter adds nothing to the lists, and a font installed while the box
+// is open showing up in its list.
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "controls/Rxcombos.h"
+#include "controls/RxcombosFontList.h"
 
 namespace {
 
@@ -147,4 +157,75 @@ TEST(FontComboBoxField, TypingSelectsTheFaceAndEnterAddsNone) {
     EXPECT_EQ(box.FontName(), "No Such Face");
     EXPECT_EQ(changes, 12);
   }
+}
+
+namespace {
+
+// The process's fonts from a configuration of its own: one font folder, its cache beside it.
+// The test programs' pinned fonts come back afterwards.
+class OwnFontFolder {
+public:
+  OwnFontFolder() {
+    const char* pinned = std::getenv("FONTCONFIG_FILE");
+    if (pinned) pinned_ = pinned;
+    fonts_ = dir_.filePath("fonts");
+    QDir().mkpath(fonts_);
+    const QString conf = dir_.filePath("fonts.conf");
+    QFile file(conf);
+    if (file.open(QIODevice::WriteOnly)) {
+      file.write(QString("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir>"
+                         "</fontconfig>\n")
+                     .arg(fonts_, dir_.filePath("cache"))
+                     .toUtf8());
+    }
+    file.close();
+    setenv("FONTCONFIG_FILE", conf.toLocal8Bit().constData(), 1);
+    ReloadFonts();
+  }
+  ~OwnFontFolder() {
+    if (pinned_) setenv("FONTCONFIG_FILE", pinned_->c_str(), 1);
+    else unsetenv("FONTCONFIG_FILE");
+    ReloadFonts();
+  }
+  bool Install(const char* file) {
+    return QFile::copy(QString("/usr/share/fonts/truetype/dejavu/") + file,
+                       fonts_ + "/" + file);
+  }
+
+private:
+  QTemporaryDir dir_;
+  QString fonts_;
+  std::optional<std::string> pinned_;
+};
+
+// Events are handled until `done` or a generous bound.
+template <typename Done>
+bool waitFor(Done done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 20000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return done();
+}
+
+}  // namespace
+
+// Linux sends no font-change message: the box sees the font folders change and fills its list
+// again, keeping the face shown.
+TEST(FontComboBoxField, AFaceInstalledWhileTheBoxIsOpenIsListed) {
+  OwnFontFolder folder;
+  ASSERT_TRUE(folder.Install("DejaVuSans.ttf"));
+  ReloadFonts();
+  TFontComboBox box;
+  box.show();
+  box.SetFontName("DejaVu Sans");
+  ASSERT_EQ(box.findText("DejaVu Serif"), -1);
+  int changes = 0;
+  box.OnChange = [&] { ++changes; };
+
+  ASSERT_TRUE(folder.Install("DejaVuSerif.ttf"));
+  EXPECT_TRUE(waitFor([&] { return box.findText("DejaVu Serif") >= 0; }));
+  EXPECT_EQ(box.FontName(), "DejaVu Sans");
+  EXPECT_EQ(changes, 0) << "the face shown is still listed";
 }
