@@ -90,15 +90,18 @@ TFontComboBox::TFontComboBox(QWidget* parent) : TOwnerDrawComboBox(parent) {
   watchFontFolders();
 }
 
-// The folders fontconfig reads fonts from, those found inside them included; folders that do
-// not exist yet are not watched, but a new one inside a watched folder is seen.
+// The folders fontconfig reads fonts from, those found inside them included. For a folder that
+// does not exist yet (~/.local/share/fonts before the first font a user installs) its parent is
+// watched, where it will appear.
 void TFontComboBox::watchFontFolders() {
   if (!fontFolders_.directories().isEmpty()) fontFolders_.removePaths(fontFolders_.directories());
   QStringList folders;
   for (const std::string& folder : FontFolders()) {
-    const QString path = QString::fromStdString(folder);
-    if (QFileInfo(path).isDir()) folders << path;
+    const QFileInfo info(QString::fromStdString(folder));
+    if (info.isDir()) folders << info.absoluteFilePath();
+    else if (QFileInfo(info.absolutePath()).isDir()) folders << info.absolutePath();
   }
+  folders.removeDuplicates();
   if (!folders.isEmpty()) fontFolders_.addPaths(folders);
 }
 

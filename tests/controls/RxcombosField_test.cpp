@@ -165,11 +165,12 @@ namespace {
 // The test programs' pinned fonts come back afterwards.
 class OwnFontFolder {
 public:
-  OwnFontFolder() {
+  // The font folder is made now or, without `made`, by the first Install.
+  explicit OwnFontFolder(bool made) {
     const char* pinned = std::getenv("FONTCONFIG_FILE");
     if (pinned) pinned_ = pinned;
     fonts_ = dir_.filePath("fonts");
-    QDir().mkpath(fonts_);
+    if (made) QDir().mkpath(fonts_);
     const QString conf = dir_.filePath("fonts.conf");
     QFile file(conf);
     if (file.open(QIODevice::WriteOnly)) {
@@ -188,6 +189,7 @@ public:
     ReloadFonts();
   }
   bool Install(const char* file) {
+    QDir().mkpath(fonts_);
     return QFile::copy(QString("/usr/share/fonts/truetype/dejavu/") + file,
                        fonts_ + "/" + file);
   }
@@ -212,20 +214,23 @@ bool waitFor(Done done) {
 }  // namespace
 
 // Linux sends no font-change message: the box sees the font folders change and fills its list
-// again, keeping the face shown.
+// again, keeping the face shown; also when the folder itself is new (a user's first font).
 TEST(FontComboBoxField, AFaceInstalledWhileTheBoxIsOpenIsListed) {
-  OwnFontFolder folder;
-  ASSERT_TRUE(folder.Install("DejaVuSans.ttf"));
-  ReloadFonts();
-  TFontComboBox box;
-  box.show();
-  box.SetFontName("DejaVu Sans");
-  ASSERT_EQ(box.findText("DejaVu Serif"), -1);
-  int changes = 0;
-  box.OnChange = [&] { ++changes; };
+  for (bool folderMade : {true, false}) {
+    SCOPED_TRACE(folderMade ? "into a font folder" : "into a new font folder");
+    OwnFontFolder folder(folderMade);
+    TFontComboBox box;
+    box.show();
+    box.SetFontName("DejaVu Sans");
+    ASSERT_EQ(box.findText("DejaVu Serif"), -1);
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
 
-  ASSERT_TRUE(folder.Install("DejaVuSerif.ttf"));
-  EXPECT_TRUE(waitFor([&] { return box.findText("DejaVu Serif") >= 0; }));
-  EXPECT_EQ(box.FontName(), "DejaVu Sans");
-  EXPECT_EQ(changes, 0) << "the face shown is still listed";
+    ASSERT_TRUE(folder.Install("DejaVuSerif.ttf"));
+    EXPECT_TRUE(waitFor([&] { return box.findText("DejaVu Serif") >= 0; }));
+    ASSERT_TRUE(folder.Install("DejaVuSans.ttf"));
+    EXPECT_TRUE(waitFor([&] { return box.currentIndex() >= 0; }));
+    EXPECT_EQ(box.currentText(), "DejaVu Sans");
+    EXPECT_EQ(changes, 1) << "the face shown came into the list";
+  }
 }
