@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 #include "gui/Cp1251.h"
+#include "gui/NumberText.h"
 
 namespace rxcombos {
 
@@ -80,6 +82,7 @@ private:
 // --- TOwnerDrawComboBox
 
 TOwnerDrawComboBox::TOwnerDrawComboBox(QWidget* parent) : QComboBox(parent) {
+  setInsertPolicy(QComboBox::NoInsert);
   connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { SyncSimpleList(); });
 }
 
@@ -88,11 +91,36 @@ void TOwnerDrawComboBox::SetStyle(TOwnerDrawComboStyle value) {
   style_ = value;
   const QSignalBlocker quiet(this);
   const int index = currentIndex();
+  const bool hadField = isEditable();
   setEditable(value != csDropDownList);
+  if (isEditable() && !hadField) setUpField();
   setCurrentIndex(index);
   applySimpleList();
   updateGeometry();
   update();
+}
+
+void TOwnerDrawComboBox::setUpField() {
+  // No completion either: the field holds exactly what was typed.
+  setCompleter(nullptr);
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { fieldEdited(); });
+}
+
+void TOwnerDrawComboBox::fieldEdited() {
+  if (currentIndex() >= 0) {
+    // Qt would show the text of "no item" (none) in the field: the typed text is put back.
+    QLineEdit* field = lineEdit();
+    const QString typed = field->text();
+    const int cursor = field->cursorPosition();
+    {
+      const QSignalBlocker quiet(this);
+      setCurrentIndex(-1);
+    }
+    field->setText(typed);
+    field->setCursorPosition(cursor);
+    SyncSimpleList();
+  }
+  Change();
 }
 
 int TOwnerDrawComboBox::MinItemHeight() const {
@@ -137,11 +165,7 @@ void TColorComboBox::PopulateList() {
     addItem(name);
     setItemData(count() - 1, int(kColors[n].color), kColorRole);
   }
-  int index = -1;
-  for (int i = 0; i < count() && index < 0; ++i)
-    if (ItemColor(i) == colorValue_) index = i;
-  setCurrentIndex(index);
-  SyncSimpleList();
+  showColor();
   applyItemHeight();
 }
 
@@ -149,18 +173,46 @@ gui::TColor TColorComboBox::ItemColor(int index) const {
   return gui::TColor(itemData(index, kColorRole).toInt());
 }
 
+gui::TColor TColorComboBox::ColorValue() const {
+  if (Style() == csDropDownList || currentIndex() >= 0) return colorValue_;
+  const QString text = currentText();
+  const int named = findText(text, Qt::MatchFixedString);  // any letter case
+  if (named >= 0) return ItemColor(named);
+  int number = 0;
+  if (gui::TryStrToInt(gui::ToCp1251(text), number)) return gui::TColor(number);
+  return colorValue_;
+}
+
 void TColorComboBox::SetColorValue(gui::TColor c) {
   if (currentIndex() >= 0 && c == colorValue_) return;
   colorValue_ = c;
+  showColor();
+  update();
+  DoChange();
+}
+
+// The first entry holding the stored colour selected; without one, a field shows the colour's
+// name as colours are written ("clRed", "$00123456") without its "cl".
+void TColorComboBox::showColor() {
   int index = -1;
   for (int i = 0; i < count() && index < 0; ++i)
-    if (ItemColor(i) == c) index = i;
+    if (ItemColor(i) == colorValue_) index = i;
   {
     const QSignalBlocker quiet(this);
     setCurrentIndex(index);
+    if (index < 0 && isEditable()) {
+      std::string name = gui::ColorToString(colorValue_);
+      if (name.rfind("cl", 0) == 0) name.erase(0, 2);
+      setEditText(QString::fromStdString(name));
+    }
   }
   SyncSimpleList();
-  update();
+}
+
+void TColorComboBox::Change() {
+  const gui::TColor typed = ColorValue();
+  if (typed == colorValue_) return;
+  colorValue_ = typed;
   DoChange();
 }
 

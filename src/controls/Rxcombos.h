@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QListView>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -51,8 +53,15 @@ protected:
   // The simple list's current item follows the control's; called where the control's index is
   // set with its signals held back.
   void SyncSimpleList();
+  // Runs after the user changed the text of the field (csDropDown, csSimple).
+  virtual void Change() {}
 
 private:
+  // The field of the styles with one: it holds what the user types, nothing is added to the
+  // list (not even by Enter), and its edits run Change.
+  void setUpField();
+  // Typing leaves no item selected, as in a Windows combo box: the text need not be an item's.
+  void fieldEdited();
   void applySimpleList();
   void placeSimpleParts();
   // The field's rectangle in csSimple: the control's top, as high as a combo box.
@@ -70,9 +79,13 @@ class TColorComboBox : public TOwnerDrawComboBox {
 public:
   explicit TColorComboBox(QWidget* parent = nullptr);
 
-  gui::TColor ColorValue() const { return colorValue_; }
+  // The stored colour; but in a style with a field and no entry selected, the colour of the
+  // entry named by the field's text (in any letter case), else the text as an integer, else the
+  // stored colour.
+  gui::TColor ColorValue() const;
   // Selects the first entry holding `c`; a colour no entry holds leaves nothing selected while
-  // ColorValue reads `c`. Nothing happens when an entry is selected and `c` is the stored colour.
+  // ColorValue reads `c`, and a field then shows the colour's name without its "cl".
+  // Nothing happens when an entry is selected and `c` is the stored colour.
   void SetColorValue(gui::TColor c);
   // Off: swatches only, each nearly as wide as the box.
   bool DisplayNames() const { return displayNames_; }
@@ -95,8 +108,11 @@ public:
 protected:
   void PopulateList() override;
   void paintEvent(QPaintEvent* event) override;
+  // Typing: ColorValue read again; DoChange when it changed.
+  void Change() override;
 
 private:
+  void showColor();
   void itemPicked(int index);
   void DoChange();
 
@@ -155,16 +171,24 @@ public:
 protected:
   void PopulateList() override;
   bool event(QEvent* event) override;
+  // Typing: the face the text names (in any letter case) selected, then DoChange.
+  void Change() override;
 
 private:
   void DoChange();
 
   void showName(const QString& name);
+  // Linux sends no message when fonts are installed or removed: the box watches fontconfig's
+  // font folders and, once they have been quiet for a moment, reloads the fonts and refills.
+  void watchFontFolders();
+  void fontFoldersChanged();
 
   TFontDevice device_ = fdScreen;
   unsigned options_ = 0;
   bool useFonts_ = false;
   bool updating_ = false;
+  QFileSystemWatcher fontFolders_;
+  QTimer fontsSettle_;
 };
 
 }  // namespace rxcombos

@@ -1,5 +1,6 @@
 // The font box: the system's font faces, sorted, each once, with a mark for scalable faces.
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -19,6 +20,9 @@ constexpr int kMarkLeft = 2;
 constexpr int kMarkSize = 14;   // the scalable-face mark, drawn square
 constexpr int kTextGap = 6;
 constexpr int kTypeRole = Qt::UserRole + 1;
+// How long the font folders must stay quiet before the fonts are reloaded: installing a font
+// package writes many files, and each reload costs a rescan.
+constexpr int kFontsSettleMs = 500;
 
 // The mark of a scalable face: two overlapping letters T.
 void drawTrueTypeMark(QPainter& p, const QRect& box) {
@@ -78,6 +82,33 @@ TFontComboBox::TFontComboBox(QWidget* parent) : TOwnerDrawComboBox(parent) {
     if (OnClick) OnClick();
     DoChange();
   });
+  fontsSettle_.setSingleShot(true);
+  fontsSettle_.setInterval(kFontsSettleMs);
+  connect(&fontsSettle_, &QTimer::timeout, this, [this] { fontFoldersChanged(); });
+  connect(&fontFolders_, &QFileSystemWatcher::directoryChanged, &fontsSettle_,
+          qOverload<>(&QTimer::start));
+  watchFontFolders();
+}
+
+// The folders fontconfig reads fonts from, those found inside them included. For a folder that
+// does not exist yet (~/.local/share/fonts before the first font a user installs) its parent is
+// watched, where it will appear.
+void TFontComboBox::watchFontFolders() {
+  if (!fontFolders_.directories().isEmpty()) fontFolders_.removePaths(fontFolders_.directories());
+  QStringList folders;
+  for (const std::string& folder : FontFolders()) {
+    const QFileInfo info(QString::fromStdString(folder));
+    if (info.isDir()) folders << info.absoluteFilePath();
+    else if (QFileInfo(info.absolutePath()).isDir()) folders << info.absolutePath();
+  }
+  folders.removeDuplicates();
+  if (!folders.isEmpty()) fontFolders_.addPaths(folders);
+}
+
+void TFontComboBox::fontFoldersChanged() {
+  ReloadFonts();
+  watchFontFolders();
+  Reset();
 }
 
 int TFontComboBox::MinItemHeight() const {
@@ -158,6 +189,17 @@ void TFontComboBox::Reset() {
   }
   // The face shown before is gone from the list (or has come back into it).
   if ((currentIndex() >= 0) != wasListed) DoChange();
+}
+
+void TFontComboBox::Change() {
+  const int face = findText(currentText(), Qt::MatchFixedString);  // any letter case
+  if (face >= 0 && face != currentIndex()) {
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(face);
+    setPlaceholderText(QString());
+    SyncSimpleList();
+  }
+  DoChange();
 }
 
 bool TFontComboBox::event(QEvent* event) {

@@ -97,4 +97,17 @@ std::vector<FontFace> InstalledFontFaces() {
 
 void RescanFonts() { FcInitBringUptoDate(); }
 
+void ReloadFonts() { FcInitReinitialize(); }
+
+std::vector<std::string> FontFolders() {
+  std::vector<std::string> folders;
+  FcStrList* list = FcConfigGetFontDirs(nullptr);
+  if (!list) return folders;
+  while (FcChar8* folder = FcStrListNext(list)) {
+    folders.emplace_back(reinterpret_cast<const char*>(folder));
+  }
+  FcStrListDone(list);
+  return folders;
+}
+
 }  // namespace rxcombos

@@ -33,7 +33,13 @@ bool PassesFontOptions(const FontFace& face, unsigned options);
 std::vector<FontFace> InstalledFontFaces();
 
 // Makes fontconfig look at the font folders again, so that faces installed or removed since
-// are listed.
+// are listed. Fontconfig does so at most every 30 seconds, and only for changes it can tell
+// apart by their time in whole seconds.
 void RescanFonts();
+// Makes fontconfig read its configuration and font folders again at once: for when a folder is
+// known to have changed.
+void ReloadFonts();
+// The folders fontconfig reads fonts from, with the folders found inside them (UTF-8).
+std::vector<std::string> FontFolders();
 
 }  // namespace rxcombos

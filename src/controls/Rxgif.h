@@ -141,6 +141,11 @@ public:
   // The current frame's bitmap (frame 0's when the index is out of range); an image without
   // frames first takes an empty frame.
   gui::TBitmap& GetBitmap();
+  // The colours of the current frame (frame 0's when the index is out of range): its GIF colour
+  // table, or for a frame made from a bitmap that bitmap's palette. Empty (no palette) without
+  // frames. The GUI layer has no palette handles; a frame's decoded bitmap is a device bitmap
+  // without a palette of its own, so the table is handed out instead.
+  std::vector<QRgb> GetPalette();
 
   TGIFVersion Version() const { return version_; }
   int ScreenWidth() const { return frames_.empty() ? 0 : screenWidth_; }
@@ -163,11 +168,13 @@ public:
 private:
   friend class TGIFFrame;
 
-  // `kept` counts the extensions kept so far, against kMaxGIFExtensions.
+  // `kept` counts the extensions kept so far, against kMaxGIFExtensions. Data sub-blocks cut
+  // by the end of the data mark the image corrupted (a read error unless GIFLoadCorrupted).
   uint8_t readExtensions(TGIFReader& reader, uint8_t introducer, TExtensionList& pending,
                          int& kept);
+  // `cut` is set when the end of the data cuts one of its sub-blocks.
   std::unique_ptr<TExtension> readKeptExtension(TGIFReader& reader, TExtensionType type,
-                                                int& kept);
+                                                int& kept, bool& cut);
   void readApplication(const uint8_t* fixed, std::string_view block);
   void readFrames(TGIFReader& reader);
   void keepComments(TExtensionList& pending);

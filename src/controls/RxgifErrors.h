@@ -9,7 +9,9 @@ inline constexpr const char* kSNotAGIF = "The file is not a GIF image";
 inline constexpr const char* kSCodeStack = "The GIF image data is corrupt: a code chain cannot be followed";
 inline constexpr const char* kSBadCodeSize = "The GIF image data has an invalid code size";
 inline constexpr const char* kSWrongBitCount = "The GIF image has an invalid number of bits per pixel";
-inline constexpr const char* kSBadExtensionLabel = "The GIF image has an unrecognised extension block";
+// Formatted with the block's label.
+inline constexpr const char* kSBadExtensionLabel =
+    "The GIF image has an unrecognised extension block (label 0x%02X)";
 inline constexpr const char* kSChangeGIFSize = "The size of a GIF image cannot be changed";
 inline constexpr const char* kSBitmapDepth = "A GIF image cannot be made from a bitmap of this colour depth";
 inline constexpr const char* kSNoGIFData = "The GIF image holds no image to write";

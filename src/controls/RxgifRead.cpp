@@ -44,31 +44,42 @@ void readColorTable(TGIFReader& reader, TGIFBits bits, TGIFColorTable& table) {
   for (int i = 0; i < table.Count; ++i, rgb += 3) table.Colors[size_t(i)] = {rgb[0], rgb[1], rgb[2]};
 }
 
+// The next data sub-block of an extension into `block`; false after a size 0 or at the end of
+// the data. A sub-block cut by the end of the data is left out, as in image data: `cut` is set
+// and the reader moves to the end.
+bool nextDataBlock(TGIFReader& reader, std::string_view& block, bool& cut) {
+  if (reader.AtEnd()) return false;
+  uint8_t count = reader.Byte();
+  if (count == 0) return false;
+  if (count > reader.Remaining()) {
+    cut = true;
+    reader.SeekEnd();
+    return false;
+  }
+  block = std::string_view(reinterpret_cast<const char*>(reader.Take(count)), count);
+  return true;
+}
+
 // Data sub-blocks, one line each, up to a size 0 or the end of the data.
-void readDataLines(TGIFReader& reader, TGIFLines& lines) {
-  while (!reader.AtEnd()) {
-    uint8_t count = reader.Byte();
-    if (count == 0) break;
-    lines.Append(reader.Take(count), count);
+void readDataLines(TGIFReader& reader, TGIFLines& lines, bool& cut) {
+  std::string_view block;
+  while (nextDataBlock(reader, block, cut)) {
+    lines.Append(reinterpret_cast<const uint8_t*>(block.data()), block.size());
   }
 }
 
 // Data sub-blocks of an extension that is not kept, passed over.
-void skipDataBlocks(TGIFReader& reader) {
-  while (!reader.AtEnd()) {
-    uint8_t count = reader.Byte();
-    if (count == 0) break;
-    reader.Take(count);
+void skipDataBlocks(TGIFReader& reader, bool& cut) {
+  std::string_view block;
+  while (nextDataBlock(reader, block, cut)) {
   }
 }
 
 // The first data sub-block (empty when there is none), the others passed over.
-std::string_view firstDataBlock(TGIFReader& reader) {
-  if (reader.AtEnd()) return {};
-  uint8_t count = reader.Byte();
-  if (count == 0) return {};
-  std::string_view block(reinterpret_cast<const char*>(reader.Take(count)), count);
-  skipDataBlocks(reader);
+std::string_view firstDataBlock(TGIFReader& reader, bool& cut) {
+  std::string_view block;
+  if (!nextDataBlock(reader, block, cut)) return {};
+  skipDataBlocks(reader, cut);
   return block;
 }
 
@@ -160,21 +171,30 @@ uint8_t TGIFImage::readExtensions(TGIFReader& reader, uint8_t introducer,
                                   TExtensionList& pending, int& kept) {
   while (introducer == kExtensionIntroducer) {
     uint8_t label = reader.Byte();
+    bool cut = false;
     switch (label) {
-      case 0xF9: pending.push_back(readKeptExtension(reader, etGraphic, kept)); break;
-      case 0xFE: pending.push_back(readKeptExtension(reader, etComment, kept)); break;
+      case 0xF9: pending.push_back(readKeptExtension(reader, etGraphic, kept, cut)); break;
+      case 0xFE: pending.push_back(readKeptExtension(reader, etComment, kept, cut)); break;
       case 0x01:
         // A plain-text extension drops whatever was pending before it.
         reader.Take(13);
-        skipDataBlocks(reader);
+        skipDataBlocks(reader, cut);
         pending.clear();
         break;
       case 0xFF: {
         const uint8_t* fixed = reader.Take(12);
-        readApplication(fixed, firstDataBlock(reader));
+        readApplication(fixed, firstDataBlock(reader, cut));
         break;
       }
-      default: throw gui::EInvalidGraphicOperation(texts::kSBadExtensionLabel);
+      default:
+        throw gui::EInvalidGraphicOperation(
+            gui::FormatText(texts::kSBadExtensionLabel, unsigned(label)));
+    }
+    // The file ends inside the extension: the frames before it are kept, as when it ends inside
+    // image data.
+    if (cut) {
+      corrupted_ = true;
+      if (!GIFLoadCorrupted) throw gui::EReadError();
     }
     introducer = reader.NextIntroducer(kTrailer);
   }
@@ -182,7 +202,8 @@ uint8_t TGIFImage::readExtensions(TGIFReader& reader, uint8_t introducer,
 }
 
 std::unique_ptr<TExtension> TGIFImage::readKeptExtension(TGIFReader& reader,
-                                                         TExtensionType type, int& kept) {
+                                                         TExtensionType type, int& kept,
+                                                         bool& cut) {
   if (++kept > kMaxGIFExtensions) {
     throw gui::EInvalidGraphic(gui::FormatText(texts::kSTooManyExtensions, kMaxGIFExtensions));
   }
@@ -192,7 +213,7 @@ std::unique_ptr<TExtension> TGIFImage::readKeptExtension(TGIFReader& reader,
     reader.Read(extension->Fixed.data(), 6);
   } else {
     extension->Data = std::make_unique<TGIFLines>();
-    readDataLines(reader, *extension->Data);
+    readDataLines(reader, *extension->Data, cut);
   }
   return extension;
 }

@@ -9,7 +9,9 @@ namespace tooledit {
 
 TPopupWindow::TPopupWindow(QWidget* editor)
     : TCustomControl(editor), editor_(editor) {
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint |
+  // Past the window manager, as a drop-down list is: a managed tool window may get a button of
+  // its own on the taskbar and be placed, raised or focused by the manager.
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
                  Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_X11NetWmWindowTypeDropDownMenu);

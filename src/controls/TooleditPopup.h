@@ -1,7 +1,8 @@
 // TPopupWindow: the base of the drop-down windows of the edits with a button (the calendar,
 // the calculator). It is a bordered tool window above the others that never takes the focus:
-// the edit keeps the keyboard while the user clicks in it. Its value goes back and forth as a
-// QVariant (a null QVariant is the empty value).
+// the edit keeps the keyboard while the user clicks in it. The window manager does not manage
+// it (no taskbar button, no placing). Its value goes back and forth as a QVariant (a null
+// QVariant is the empty value).
 #pragma once
 
 #include <QPointer>

@@ -2,9 +2,14 @@
 // picking, blank cells, the title and the weekend colour.
 #include <QImage>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "PickdateFixture.h"
 #include "Rxctrls_test.h"
 #include "controls/Pickdate.h"
+#include "controls/Rxcalc.h"
 #include "gui/Cp1251.h"
 
 using namespace gui;
@@ -124,6 +129,47 @@ TEST_F(Calendar, AnEmptyOrSeparatorOnlyValueShowsToday) {
   popup.SetValue(QStringLiteral("05.11.2001"));
   EXPECT_DOUBLE_EQ(popup.GetValue().toDouble(), date(2001, 11, 5));
   EXPECT_EQ(popup.Title()->text(), "November, 2001");
+}
+
+// The title's month and the weekday names come from the system's locale, read from the
+// environment as the C library reads it, also where that library has not been given the
+// locale's data (Qt's own data stands in then).
+TEST_F(Calendar, MonthAndDayNamesFollowTheSystemLocale) {
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  } saved[] = {{"LC_ALL", {}}, {"LC_TIME", {}}, {"LANG", {}}};
+  for (Saved& s : saved) {
+    if (const char* value = std::getenv(s.name)) s.value = value;
+  }
+  setenv("LC_ALL", "ru_RU.UTF-8", 1);
+  dateutil::SetFormatSettings(dateutil::SystemFormatSettings());
+  for (Saved& s : saved) {
+    if (s.value) setenv(s.name, s.value->c_str(), 1);
+    else unsetenv(s.name);
+  }
+
+  TPopupCalendar popup(nullptr);
+  popup.SetValue(QVariant(date(2026, 1, 15)));
+  EXPECT_EQ(popup.Title()->text(), QString::fromUtf8("Январь, 2026"));
+  popup.SetValue(QVariant(date(2026, 11, 5)));
+  EXPECT_EQ(popup.Title()->text(), QString::fromUtf8("Ноябрь, 2026"));
+  EXPECT_EQ(FromCp1251(popup.Calendar()->CellText(0, 0)), QString::fromUtf8("Пн"));
+  EXPECT_EQ(FromCp1251(popup.Calendar()->CellText(6, 0)), QString::fromUtf8("Вс"));
+}
+
+// The drop-down windows are past the window manager, as drop-down lists are: no taskbar button
+// of their own, and never the focus.
+TEST_F(Calendar, DropDownsAreNoWindowsOfTheTaskbar) {
+  QWidget owner;
+  TPopupCalendar* calendar = CreatePopupCalendar(&owner, Qt::LeftToRight);
+  rxcalc::TPopupCalculator calculator(&owner);
+  for (QWidget* popup : {static_cast<QWidget*>(calendar), static_cast<QWidget*>(&calculator)}) {
+    const Qt::WindowFlags flags = popup->windowFlags();
+    EXPECT_TRUE(popup->isWindow());
+    EXPECT_TRUE(flags.testFlag(Qt::BypassWindowManagerHint)) << popup->metaObject()->className();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+  }
 }
 
 TEST_F(Calendar, ReleasingOverADayPicksItAndABlankCellDoesNothing) {

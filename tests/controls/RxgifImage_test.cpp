@@ -64,6 +64,33 @@ TEST(RxgifImageTest, FrameIndexIsClampedAndSignalsChanges) {
   EXPECT_EQ(image.RepeatCount(), 30000);
 }
 
+// The palette is the current frame's colour table (frame 0's for index -1), a bitmap frame's own
+// palette, and nothing without frames.
+TEST(RxgifImageTest, PaletteOfTheCurrentFrame) {
+  TGIFImage image;
+  EXPECT_TRUE(image.GetPalette().empty());
+  EXPECT_EQ(image.GetCount(), 0) << "asking adds no frame";
+  Load(image, GifBuilder().Screen(2, 1, 1).Image(0, 0, 2, 1, EncodeLiterals({0, 1}, 2))
+                  .Image(0, 0, 2, 1, EncodeLiterals({0, 3}, 2), 2).Trailer().bytes());
+  auto rgb = [](int i) {
+    return qRgb(GifBuilder::Red(i), GifBuilder::Green(i), GifBuilder::Blue(i));
+  };
+  const std::vector<QRgb> global = {rgb(0), rgb(1)};
+  const std::vector<QRgb> local = {rgb(0), rgb(1), rgb(2), rgb(3)};
+  EXPECT_EQ(image.GetPalette(), global);
+  image.SetFrameIndex(1);
+  EXPECT_EQ(image.GetPalette(), local);
+  image.SetFrameIndex(-1);
+  EXPECT_EQ(image.GetPalette(), global);
+
+  gui::TBitmap bitmap(2, 2);
+  bitmap.SetPixelFormat(gui::pf4bit);
+  TGIFImage fromBitmap;
+  fromBitmap.Assign(&bitmap);
+  EXPECT_EQ(fromBitmap.GetPalette(), bitmap.Palette());
+  EXPECT_EQ(fromBitmap.GetPalette().size(), 16u);
+}
+
 TEST(RxgifImageTest, DrawsTheCurrentFrameWithItsTransparentColour) {
   TGIFImage image;
   Load(image, twoFrames());

@@ -266,7 +266,7 @@ TEST_F(RxgifReadTest, EachErrorSaysWhatIsWrong) {
       {"signature", {'P', 'N', 'G', '8', '9', 'a', 0, 0}, false, "The file is not a GIF image"},
       {"extension label", GifBuilder().Screen(2, 1, 2).Raw({0x21, 0x77, 0}).Image(0, 0, 2, 1, lzw)
                               .bytes(),
-       false, "The GIF image has an unrecognised extension block"},
+       false, "The GIF image has an unrecognised extension block (label 0x77)"},
       {"code size", GifBuilder().Screen(2, 1, 2).Image(0, 0, 2, 1, PackCodes({{4, 3}, {1, 3}}, 1))
                         .Trailer().bytes(),
        true, "The GIF image data has an invalid code size"},
@@ -399,6 +399,49 @@ TEST_F(RxgifReadTest, TruncatedSubBlock) {
   } catch (const gui::EReadError& e) {
     EXPECT_EQ(e.Message(), "Stream read error");
   }
+}
+
+// A file cut inside an extension's data sub-block keeps the whole frames before it, as a file
+// cut inside image data does: the image is marked corrupted. Not tolerated, it is a read error.
+TEST_F(RxgifReadTest, CutInsideAnExtensionKeepsTheFramesBefore) {
+  const Bytes frame = oneFrame(2, 2, {0, 1, 2, 3});
+  const Bytes whole(frame.begin(), frame.end() - 1);  // without its trailer
+  struct Case {
+    const char* what;
+    Bytes tail;
+  } cases[] = {
+      {"comment", {'!', 0xFE, 5, 'h', 'e', 'l'}},
+      {"comment, second sub-block", {'!', 0xFE, 1, 'a', 9, 'b'}},
+      {"application", {'!', 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1}},
+      {"plain text", {'!', 0x01, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 'a'}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes cut = whole;
+    cut.insert(cut.end(), c.tail.begin(), c.tail.end());
+    GIFLoadCorrupted = true;
+    TGIFImage image;
+    ASSERT_NO_THROW(Load(image, cut));
+    ASSERT_EQ(image.GetCount(), 1);
+    EXPECT_TRUE(image.Corrupted());
+    EXPECT_FALSE(image.GetFrame(0).Corrupted());
+    EXPECT_EQ(FrameIndexes(image.GetFrame(0)), (std::vector<uint8_t>{0, 1, 2, 3}));
+    EXPECT_FALSE(image.Looping());
+
+    GIFLoadCorrupted = false;
+    TGIFImage strict;
+    EXPECT_THROW(Load(strict, cut), gui::EReadError);
+  }
+  // Before any frame, a cut comment leaves an image without frames, and the lines before the cut.
+  Bytes head = GifBuilder().Screen(2, 2, 2).bytes();
+  head.insert(head.end(), {'!', 0xFE, 2, 'o', 'k', 5, 'h', 'e'});
+  GIFLoadCorrupted = true;
+  TGIFImage image;
+  ASSERT_NO_THROW(Load(image, head));
+  EXPECT_EQ(image.GetCount(), 0);
+  EXPECT_TRUE(image.Corrupted());
+  ASSERT_EQ(image.Comment().Count(), 1);
+  EXPECT_EQ(image.Comment().Get(0), "ok");
 }
 
 // Data that ends without its terminator or end code is not damage: decoding stops there.

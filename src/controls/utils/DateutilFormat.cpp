@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+
+#include <QLocale>
+#include <QString>
 
 #include "controls/utils/Strutils.h"
 
@@ -240,13 +244,46 @@ void readNumberSettings(FormatSettings& fs) {
   freelocale(loc);
 }
 
+// The locale the environment names for dates, as the C library reads it: LC_ALL, LC_TIME, LANG.
+std::string timeLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return value;
+  }
+  return std::string();
+}
+
+// The names of the months and weekdays of a locale the C library cannot load (one not
+// generated on this machine) from Qt's own locale data, so that a Russian system shows Russian
+// names even then. They are the names standing alone, with a capital first letter as the
+// headings they are shown as (and as the C library's and Windows' Russian names have it).
+// Anything Qt does not know keeps the C locale's names.
+void namesFromQt(FormatSettings& fs, const std::string& name) {
+  const QLocale locale(QString::fromLocal8Bit(name.c_str()));
+  if (locale.language() == QLocale::C) return;
+  auto text = [](const QString& name) {
+    const QString heading = name.left(1).toUpper() + name.mid(1);
+    return toWindows1251(heading.toUtf8().constData(), "UTF-8");
+  };
+  for (int i = 0; i < 12; ++i) {
+    fs.shortMonthNames[i] = text(locale.standaloneMonthName(i + 1, QLocale::ShortFormat));
+    fs.longMonthNames[i] = text(locale.standaloneMonthName(i + 1, QLocale::LongFormat));
+  }
+  for (int i = 0; i < 7; ++i) {
+    const int day = i == 0 ? 7 : i;  // Qt counts from Monday (1) to Sunday (7)
+    fs.shortDayNames[i] = text(locale.standaloneDayName(day, QLocale::ShortFormat));
+    fs.longDayNames[i] = text(locale.standaloneDayName(day, QLocale::LongFormat));
+  }
+}
+
 }  // namespace
 
 FormatSettings SystemFormatSettings() {
   FormatSettings fs;
   readNumberSettings(fs);
   locale_t loc = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
-  if (loc == static_cast<locale_t>(0)) loc = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
+  const bool named = loc != static_cast<locale_t>(0);
+  if (!named) loc = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
   if (loc == static_cast<locale_t>(0)) return fs;
   const char* codeSet = nl_langinfo_l(CODESET, loc);
   auto text = [&](nl_item item) { return toWindows1251(nl_langinfo_l(item, loc), codeSet); };
@@ -259,13 +296,16 @@ FormatSettings SystemFormatSettings() {
   fs.timePMString = text(PM_STR);
   for (int i = 0; i < 12; ++i) {
     fs.shortMonthNames[i] = text(ABMON_1 + i);
-    fs.longMonthNames[i] = text(MON_1 + i);
+    // The name of the month itself ("Январь"), not the form it takes inside a date ("января"):
+    // the names stand alone too, as in a calendar's title.
+    fs.longMonthNames[i] = text(ALTMON_1 + i);
   }
   for (int i = 0; i < 7; ++i) {
     fs.shortDayNames[i] = text(ABDAY_1 + i);
     fs.longDayNames[i] = text(DAY_1 + i);
   }
   freelocale(loc);
+  if (!named) namesFromQt(fs, timeLocaleName());
   return fs;
 }
 

@@ -1,0 +1,236 @@
+// The colour and font boxes in the styles with a text field: what the field's text means, what
+// typing into it fires, that Enter adds nothing to the lists, and a font installed while the box
+// is open showing up in its list.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "controls/Rxcombos.h"
+#include "controls/RxcombosFontList.h"
+
+namespace {
+
+using namespace rxcombos;
+
+void key(QWidget* widget, int which, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, which, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, which, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+// Types `text` over the whole field, one key at a time, as the user does.
+void typeOver(QLineEdit* field, const QString& text) {
+  field->selectAll();
+  for (QChar c : text) key(field, c.toUpper().unicode(), QString(c));
+}
+
+void pressEnter(QLineEdit* field) { key(field, Qt::Key_Return); }
+
+const TOwnerDrawComboStyle kFieldStyles[] = {csDropDown, csSimple};
+
+}  // namespace
+
+// The field's text is read as an item's name in any letter case, else as a number, else the
+// stored colour stands; each key that gives a new colour runs OnChange once.
+TEST(ColorComboBoxField, TypingReadsTheTextAsAColour) {
+  struct Case {
+    const char* typed;
+    gui::TColor color;
+    int changes;
+  } cases[] = {
+      {"Teal", gui::clTeal, 1},
+      {"navy", gui::clNavy, 1},
+      {"255", gui::clRed, 3},       // 2, 25, 255
+      {"$FF0000", gui::clBlue, 6},  // $F, $FF, $FF0 ...
+      {"0x00FF00", gui::clLime, 5}, // 0x0 is 0 (black), then 0xF ...
+      {"Teal2", gui::clTeal, 1},    // a text that names nothing keeps the colour read last
+      {"clRed", gui::clWhite, 0},
+  };
+  for (TOwnerDrawComboStyle style : kFieldStyles) {
+    SCOPED_TRACE(style);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      TColorComboBox box;
+      box.SetStyle(style);
+      box.SetColorValue(gui::clWhite);
+      ASSERT_EQ(box.currentIndex(), 15);
+      int changes = 0;
+      box.OnChange = [&] { ++changes; };
+      typeOver(box.lineEdit(), c.typed);
+      EXPECT_EQ(box.lineEdit()->text(), c.typed) << "the field keeps what was typed";
+      EXPECT_EQ(box.currentIndex(), -1);
+      EXPECT_EQ(box.ColorValue(), c.color);
+      EXPECT_EQ(changes, c.changes);
+    }
+  }
+}
+
+// Enter takes nothing into the list, and fires nothing for a text that names no colour.
+TEST(ColorComboBoxField, EnterAddsNoItem) {
+  for (TOwnerDrawComboStyle style : kFieldStyles) {
+    SCOPED_TRACE(style);
+    TColorComboBox box;
+    box.SetStyle(style);
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
+    typeOver(box.lineEdit(), "Teal2");
+    ASSERT_EQ(changes, 1) << "\"Teal\" on the way";
+    pressEnter(box.lineEdit());
+    EXPECT_EQ(box.count(), 16);
+    for (int i = 0; i < box.count(); ++i) EXPECT_NE(box.itemText(i), "Teal2");
+    EXPECT_EQ(box.ColorValue(), gui::clTeal);
+    EXPECT_EQ(changes, 1);
+  }
+}
+
+// A colour no item holds shows its name, without "cl", in the field; the name reads back as that
+// colour. The list-only style shows nothing and still reads the colour.
+TEST(ColorComboBoxField, AColourOutsideTheListShowsItsName) {
+  struct Case {
+    gui::TColor color;
+    const char* text;
+  } cases[] = {
+      {0x123456, "$00123456"},
+      {gui::clBtnFace, "BtnFace"},
+      {gui::clNone, "None"},
+  };
+  for (TOwnerDrawComboStyle style : kFieldStyles) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text);
+      TColorComboBox box;
+      box.SetStyle(style);
+      int changes = 0;
+      box.OnChange = [&] { ++changes; };
+      box.SetColorValue(c.color);
+      EXPECT_EQ(box.currentIndex(), -1);
+      EXPECT_EQ(box.lineEdit()->text(), c.text);
+      EXPECT_EQ(box.ColorValue(), c.color);
+      EXPECT_EQ(changes, 1);
+      box.SetColorValue(gui::clTeal);
+      EXPECT_EQ(box.lineEdit()->text(), "Teal");
+      EXPECT_EQ(box.ColorValue(), gui::clTeal);
+    }
+  }
+  TColorComboBox list;
+  list.SetColorValue(0x123456);
+  EXPECT_EQ(list.currentIndex(), -1);
+  EXPECT_EQ(list.currentText(), "");
+  EXPECT_EQ(list.ColorValue(), 0x123456);
+}
+
+// Typing selects the face the text names, in any letter case, and runs OnChange for every edit;
+// Enter adds no face that is not installed.
+TEST(FontComboBoxField, TypingSelectsTheFaceAndEnterAddsNone) {
+  for (TOwnerDrawComboStyle style : kFieldStyles) {
+    SCOPED_TRACE(style);
+    TFontComboBox box;
+    box.SetStyle(style);
+    const int faces = box.count();
+    const int mono = box.findText("DejaVu Sans Mono");
+    ASSERT_GE(mono, 0);
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
+
+    typeOver(box.lineEdit(), "dejavu sans mono");
+    EXPECT_EQ(box.currentIndex(), mono);
+    EXPECT_EQ(box.FontName(), "DejaVu Sans Mono");
+    EXPECT_EQ(changes, 16) << "one for each key";
+
+    changes = 0;
+    typeOver(box.lineEdit(), "No Such Face");
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_EQ(changes, 12);
+    pressEnter(box.lineEdit());
+    EXPECT_EQ(box.count(), faces);
+    EXPECT_EQ(box.findText("No Such Face"), -1);
+    EXPECT_EQ(box.FontName(), "No Such Face");
+    EXPECT_EQ(changes, 12);
+  }
+}
+
+namespace {
+
+// The process's fonts from a configuration of its own: one font folder, its cache beside it.
+// The test programs' pinned fonts come back afterwards.
+class OwnFontFolder {
+public:
+  // The font folder is made now or, without `made`, by the first Install.
+  explicit OwnFontFolder(bool made) {
+    const char* pinned = std::getenv("FONTCONFIG_FILE");
+    if (pinned) pinned_ = pinned;
+    fonts_ = dir_.filePath("fonts");
+    if (made) QDir().mkpath(fonts_);
+    const QString conf = dir_.filePath("fonts.conf");
+    QFile file(conf);
+    if (file.open(QIODevice::WriteOnly)) {
+      file.write(QString("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir>"
+                         "</fontconfig>\n")
+                     .arg(fonts_, dir_.filePath("cache"))
+                     .toUtf8());
+    }
+    file.close();
+    setenv("FONTCONFIG_FILE", conf.toLocal8Bit().constData(), 1);
+    ReloadFonts();
+  }
+  ~OwnFontFolder() {
+    if (pinned_) setenv("FONTCONFIG_FILE", pinned_->c_str(), 1);
+    else unsetenv("FONTCONFIG_FILE");
+    ReloadFonts();
+  }
+  bool Install(const char* file) {
+    QDir().mkpath(fonts_);
+    return QFile::copy(QString("/usr/share/fonts/truetype/dejavu/") + file,
+                       fonts_ + "/" + file);
+  }
+
+private:
+  QTemporaryDir dir_;
+  QString fonts_;
+  std::optional<std::string> pinned_;
+};
+
+// Events are handled until `done` or a generous bound.
+template <typename Done>
+bool waitFor(Done done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 20000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return done();
+}
+
+}  // namespace
+
+// Linux sends no font-change message: the box sees the font folders change and fills its list
+// again, keeping the face shown; also when the folder itself is new (a user's first font).
+TEST(FontComboBoxField, AFaceInstalledWhileTheBoxIsOpenIsListed) {
+  for (bool folderMade : {true, false}) {
+    SCOPED_TRACE(folderMade ? "into a font folder" : "into a new font folder");
+    OwnFontFolder folder(folderMade);
+    TFontComboBox box;
+    box.show();
+    box.SetFontName("DejaVu Sans");
+    ASSERT_EQ(box.findText("DejaVu Serif"), -1);
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
+
+    ASSERT_TRUE(folder.Install("DejaVuSerif.ttf"));
+    EXPECT_TRUE(waitFor([&] { return box.findText("DejaVu Serif") >= 0; }));
+    ASSERT_TRUE(folder.Install("DejaVuSans.ttf"));
+    EXPECT_TRUE(waitFor([&] { return box.currentIndex() >= 0; }));
+    EXPECT_EQ(box.currentText(), "DejaVu Sans");
+    EXPECT_EQ(changes, 1) << "the face shown came into the list";
+  }
+}
