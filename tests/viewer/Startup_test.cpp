@@ -27,6 +27,7 @@
 #include "settings/Custom.h"
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
+#include "sim/SimDesktop.h"
 #include "sim/SimMixer.h"
 #include "sim/SimPicture.h"
 #include "sim/SimRegistry.h"
@@ -217,6 +218,24 @@ TEST_F(StartupTest, TvWindowIsConnectedAndShowsTheStartChannelWithItsName) {
   Form1->Timer6.OnTimer()(&Form1->Timer6);
   EXPECT_EQ(OsdChannelWindow->text(), "");
   EXPECT_FALSE(Form1->Timer6.Enabled());
+}
+
+// A panel stored partly off the desktop's right and bottom edges comes back whole, unrolled or
+// rolled up, as the TV window does (rolled up, where unrolling it keeps it whole).
+TEST_F(StartupTest, APanelStoredPartlyOffTheDesktopComesBackWhole) {
+  for (const std::string unrolled : {"1", "0"}) {
+    ASSERT_TRUE(sim::Desktop().setMode(800, 600, 60));
+    folder_.write("settings.ini", "[Common]\nCBposX=795\nCBposY=590\nCBState=" + unrolled + "\n");
+    writeChannels({kOneStation});
+    ASSERT_EQ(start(), 0);
+    const QRect panel = Form1->frameGeometry();
+    EXPECT_TRUE(QRect(0, 0, 800, 600).contains(panel))
+        << "CBState " << unrolled << ": " << panel.x() << "," << panel.y() << " "
+        << panel.width() << "x" << panel.height();
+    EXPECT_EQ(panel.right(), 799) << "CBState " << unrolled << ": as near as it can be";
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(StartupTest, GrabbedFrameIsTheStationsPicture) {
