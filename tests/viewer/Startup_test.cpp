@@ -206,8 +206,9 @@ TEST_F(StartupTest, TvWindowIsConnectedAndShowsTheStartChannelWithItsName) {
   EXPECT_EQ(sim::Card().tunedStation()->name, "Sim Five");
   EXPECT_EQ(CurChannel, 1);
   EXPECT_EQ(TitleText, "The Vyx98 - Sim Five (2)");
-  // The settings dialog, made after that ReSet, gave the panel's caption the version.
-  EXPECT_TRUE(Form1->windowTitle().startsWith("TheVyx98 v.")) << Form1->windowTitle().toStdString();
+  // The taskbar shows that title once the start is over, as after a channel change, not the
+  // caption with the version that the settings dialog gave the panel while it was made.
+  EXPECT_EQ(Form1->windowTitle().toStdString(), "The Vyx98 - Sim Five (2)");
 
   // The OSD shows the name until OSDDelay has passed.
   ASSERT_TRUE(OsdChannelWindow);
