@@ -217,6 +217,8 @@ int VyxMain(int argc, char** argv) {
   InitMixerObjects();
   std::atexit(FreeMixerObjects);
   try {
+    // Known before the first box: a run without a user is told so before anything can fail.
+    BeginUnattendedRunFromEnvironment();
     InstallFirstFrameNoticeFromEnvironment();
     FixScreenshotPathFromEnvironment();
     if (int code = StartProgramPictureFirst()) return code;

@@ -86,6 +86,7 @@ QImage& SnapshotPreview = state.SnapshotPreview;
 
 bool& UnattendedRun = state.UnattendedRun;
 bool& ScreenshotFailed = state.ScreenshotFailed;
+bool& UnansweredBoxShown = state.UnansweredBoxShown;
 
 bool& RolledUp = state.RolledUp;
 int32_t& ChannelBeforeInput = state.ChannelBeforeInput;

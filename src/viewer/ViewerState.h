@@ -103,6 +103,7 @@ struct ViewerState {
   // The screenshot switch's run, which has nobody to answer a box (Screenshot.h)
   bool UnattendedRun = false;
   bool ScreenshotFailed = false;
+  bool UnansweredBoxShown = false;
 
   // The panel (ViewerGlobals.h)
   bool RolledUp = true;

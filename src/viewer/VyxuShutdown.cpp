@@ -128,7 +128,7 @@ void TForm1::BYE() {
   // The running lock is let go here, not by the destructors run at exit, whose order against
   // the platform's own objects is not ours to choose.
   RunningMutex.reset();
-  const bool failed = !unsaved.list().empty() || ScreenshotFailed;
+  const bool failed = !unsaved.list().empty() || ScreenshotFailed || UnansweredBoxShown;
   viewer::ExitProcess(UnattendedRun && failed ? kUnattendedFailureExitCode : 0);
 }
 
