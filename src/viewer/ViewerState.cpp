@@ -44,6 +44,8 @@ uint32_t& SavedLineMute = state.SavedLineMute;
 bool& CaptureDriverConnected = state.CaptureDriverConnected;
 std::unique_ptr<platform::NamedLock>& RunningMutex = state.RunningMutex;
 bool& ExitAlarmFired = state.ExitAlarmFired;
+int& ExitCodeAsked = state.ExitCodeAsked;
+bool& ShutDownRunning = state.ShutDownRunning;
 
 bool& ReSetBusy = state.ReSetBusy;
 float& MasterVolumeLevel = state.MasterVolumeLevel;

@@ -57,6 +57,8 @@ struct ViewerState {
   bool CaptureDriverConnected = false;
   std::unique_ptr<platform::NamedLock> RunningMutex;
   bool ExitAlarmFired = false;
+  int ExitCodeAsked = 0;
+  bool ShutDownRunning = false;
 
   // Channel application (ViewerGlobals.h)
   bool ReSetBusy = false;
