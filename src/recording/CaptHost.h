@@ -23,8 +23,8 @@ struct CaptureHost {
   std::function<void(int)> setMasterVolume;
   // Ends the program in order (a quit asked for during a capture, once its file is finished).
   std::function<void()> quit;
-  // Ends the program at once with the exit code, without the orderly shut-down (a failed write
-  // while recording a WAV file).
+  // Ends the program in order with the exit code (a failed write while recording a WAV file):
+  // the session is stored as at every end.
   std::function<void(int exitCode)> exitProgram;
   // Shows the main panel again.
   std::function<void()> showPanel;

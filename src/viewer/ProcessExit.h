@@ -7,6 +7,10 @@
 
 namespace viewer {
 
+// The exit code of an end at which something failed (a file not saved, a WAV write, a start
+// that could not go on).
+constexpr int kFailureExitCode = 1;
+
 using ProcessExitHandler = std::function<void(int exitCode)>;
 
 // Installs a handler (an empty one restores the default) and returns the previous one.

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "gui/Cp1251.h"
+#include "platform/messagebox/MessageBox.h"
 #include "viewer/TvScreen.h"
 #include "viewer/Vyxu.h"
 
@@ -36,7 +38,29 @@ void takeAndQuit(const QString& path) {
   if (Form1) Form1->BYE();
 }
 
+bool screenshotAsked() {
+  const char* path = std::getenv("VYX_SCREENSHOT");
+  return path && *path;
+}
+
+// A box in a run without a user: its caption and text on standard error, in the terminal's
+// encoding, and the answer of a box closed unread.
+int tellUnansweredBox(const platform::MessageBoxRequest& request) {
+  UnansweredBoxShown = true;
+  std::fprintf(stderr, "vyx: a box nobody can answer: [%s] %s\n",
+               gui::FromCp1251(request.caption).toLocal8Bit().constData(),
+               gui::FromCp1251(request.text).toLocal8Bit().constData());
+  std::fflush(stderr);
+  return platform::EscapeMessageBoxAnswer(request);
+}
+
 }  // namespace
+
+void BeginUnattendedRunFromEnvironment() {
+  if (!screenshotAsked()) return;
+  UnattendedRun = true;
+  platform::SetMessageBoxHandler(tellUnansweredBox);
+}
 
 QImage ComposeScreenshot() {
   QList<QWidget*> windows;
@@ -77,9 +101,7 @@ void FixScreenshotPathFromEnvironment() {
 }
 
 void ScheduleScreenshotFromEnvironment() {
-  const char* path = std::getenv("VYX_SCREENSHOT");
-  if (!path || !*path) return;
-  UnattendedRun = true;
-  const QString file = QString::fromLocal8Bit(path);
+  if (!screenshotAsked()) return;
+  const QString file = QString::fromLocal8Bit(std::getenv("VYX_SCREENSHOT"));
   QTimer::singleShot(delayMs(), qApp, [file] { takeAndQuit(file); });
 }

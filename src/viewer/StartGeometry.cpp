@@ -14,12 +14,21 @@ bool EndsPast(int pos, int size, int limit) { return int64_t(pos) + int64_t(size
 
 }  // namespace
 
-void FitStartGeometry(SettingsBlock& s, int panelWidth, int panelHeight, int displayWidth,
+void FitPanelPosition(int& x, int& y, int panelWidth, int panelHeight, int displayWidth,
                       int displayHeight) {
   // A panel may hang up to 10 pixels off the top or left edge; further off, it is centred.
   // A panel starting at the right or bottom edge would show nothing at all.
-  if (s.CBposY >= displayHeight || s.CBposY < -10) s.CBposY = (displayHeight - panelHeight) / 2;
-  if (s.CBposX >= displayWidth || s.CBposX < -10) s.CBposX = (displayWidth - panelWidth) / 2;
+  if (y >= displayHeight || y < -10) y = (displayHeight - panelHeight) / 2;
+  if (x >= displayWidth || x < -10) x = (displayWidth - panelWidth) / 2;
+  // A panel hanging off the right or bottom edge comes back whole, as the TV window does, its
+  // title bar first where the desktop is smaller than the panel.
+  if (EndsPast(y, panelHeight, displayHeight)) y = std::max(displayHeight - panelHeight, 0);
+  if (EndsPast(x, panelWidth, displayWidth)) x = std::max(displayWidth - panelWidth, 0);
+}
+
+void FitStartGeometry(SettingsBlock& s, int panelWidth, int panelHeight, int displayWidth,
+                      int displayHeight) {
+  FitPanelPosition(s.CBposX, s.CBposY, panelWidth, panelHeight, displayWidth, displayHeight);
   // A TV window larger than the desktop could never be grabbed at its far edges.
   s.TVsizeX = std::min(s.TVsizeX, std::max(displayWidth, kMinTvWidth));
   s.TVsizeY = std::min(s.TVsizeY, std::max(displayHeight, kMinTvHeight));

@@ -1,7 +1,7 @@
 // Where the panel and the TV window start: stored positions that lie off the desktop are
-// brought back (a TV window just inside the desktop's edge), a TV window too small to use is
-// enlarged, and a TV window stored at the panel's
-// own place (as after a first start) moves to the top left corner.
+// brought back (just inside the desktop's edge), a TV window too small to use is enlarged, and a
+// TV window stored at the panel's own place (as after a first start) moves to the top left
+// corner.
 #pragma once
 
 struct SettingsBlock;
@@ -9,6 +9,12 @@ struct SettingsBlock;
 // The smallest TV window kept as stored.
 constexpr int kMinTvWidth = 112;
 constexpr int kMinTvHeight = 84;
+
+// Corrects a panel position (x, y) for a panel of the given size on a desktop of the given size:
+// centred when it lies further off the top or left edge than 10 pixels or starts past the right
+// or bottom edge, else brought back whole where it hangs off the right or bottom edge.
+void FitPanelPosition(int& x, int& y, int panelWidth, int panelHeight, int displayWidth,
+                      int displayHeight);
 
 // Corrects CBposX/Y and TVposX/Y, TVsizeX/Y of `s` for a panel of the given size on a desktop of
 // the given size.

@@ -33,6 +33,7 @@
 #include "viewer/SettingsLink.h"
 #include "viewer/Screenshot.h"
 #include "viewer/TvScreen.h"
+#include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 #include "viewer/VyxuCapture.h"
 #include "viewer/VyxuCmdLine.h"
@@ -114,6 +115,9 @@ void createHiddenWindows() {
   new TForm7;
   new TForm8;
   KeepWindowsAboveTv();
+  // The settings dialog wrote the version into the panel's caption, which is the taskbar's
+  // title here: the start ends with the start channel's title there, as a channel change sets it.
+  SetApplicationTitle(TitleText.empty() ? kApplicationTitle : TitleText);
 }
 
 // The TV window's first picture goes on the screen before the hidden windows are built, which
@@ -213,6 +217,8 @@ int VyxMain(int argc, char** argv) {
   InitMixerObjects();
   std::atexit(FreeMixerObjects);
   try {
+    // Known before the first box: a run without a user is told so before anything can fail.
+    BeginUnattendedRunFromEnvironment();
     InstallFirstFrameNoticeFromEnvironment();
     FixScreenshotPathFromEnvironment();
     if (int code = StartProgramPictureFirst()) return code;

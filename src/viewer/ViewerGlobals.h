@@ -29,6 +29,11 @@ extern uint32_t& SavedLineMute;
 // True from the panel's constructor until the shut-down: the capture driver may be
 // disconnected.
 extern bool& CaptureDriverConnected;
+// The exit code an end asked for (QuitWithExitCode); the shut-down ends with it, or with 1 when
+// a file could not be saved.
+extern int& ExitCodeAsked;
+// True while the orderly shut-down runs.
+extern bool& ShutDownRunning;
 
 // --- Channel application
 // True while TForm1::ReSet runs: the slider handlers then leave the OSD value text alone.

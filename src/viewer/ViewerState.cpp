@@ -44,6 +44,8 @@ uint32_t& SavedLineMute = state.SavedLineMute;
 bool& CaptureDriverConnected = state.CaptureDriverConnected;
 std::unique_ptr<platform::NamedLock>& RunningMutex = state.RunningMutex;
 bool& ExitAlarmFired = state.ExitAlarmFired;
+int& ExitCodeAsked = state.ExitCodeAsked;
+bool& ShutDownRunning = state.ShutDownRunning;
 
 bool& ReSetBusy = state.ReSetBusy;
 float& MasterVolumeLevel = state.MasterVolumeLevel;
@@ -86,6 +88,7 @@ QImage& SnapshotPreview = state.SnapshotPreview;
 
 bool& UnattendedRun = state.UnattendedRun;
 bool& ScreenshotFailed = state.ScreenshotFailed;
+bool& UnansweredBoxShown = state.UnansweredBoxShown;
 
 bool& RolledUp = state.RolledUp;
 int32_t& ChannelBeforeInput = state.ChannelBeforeInput;

@@ -57,6 +57,8 @@ struct ViewerState {
   bool CaptureDriverConnected = false;
   std::unique_ptr<platform::NamedLock> RunningMutex;
   bool ExitAlarmFired = false;
+  int ExitCodeAsked = 0;
+  bool ShutDownRunning = false;
 
   // Channel application (ViewerGlobals.h)
   bool ReSetBusy = false;
@@ -103,6 +105,7 @@ struct ViewerState {
   // The screenshot switch's run, which has nobody to answer a box (Screenshot.h)
   bool UnattendedRun = false;
   bool ScreenshotFailed = false;
+  bool UnansweredBoxShown = false;
 
   // The panel (ViewerGlobals.h)
   bool RolledUp = true;

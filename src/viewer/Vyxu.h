@@ -54,7 +54,8 @@ public:
 
   // --- Start-up and shut-down (VyxuStartup.cpp, VyxuShutdown.cpp)
   // The orderly shut-down: stores the settings and channels, restores display and sound, tells
-  // the companion and ends the process with exit code 0.
+  // the companion and ends the process: with exit code 0, or 1 when a file could not be saved,
+  // or the code QuitWithExitCode asked for.
   // Returns only when an AVI capture runs: the program then ends once its file is finished.
   void BYE();
   // Disconnects the capture driver while the card is still in use.
@@ -354,6 +355,11 @@ protected:
 
 // The main panel, null before it is created.
 extern TForm1*& Form1;
+
+// An end the program asks for itself, with an exit code (a WAV write that failed ends with 1):
+// the orderly shut-down, so that the session is stored as at every end. During a shut-down (which
+// stops a recording) the code is only taken over: that shut-down ends with it.
+void QuitWithExitCode(int exitCode);
 
 // Sets the application's title (the panel's window title, and the caption of the program's
 // message boxes).

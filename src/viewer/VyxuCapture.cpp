@@ -14,7 +14,6 @@
 #include "recording/Capt.h"
 #include "recording/CaptHost.h"
 #include "settings/Custom.h"
-#include "viewer/ProcessExit.h"
 #include "viewer/TvScreen.h"
 #include "viewer/Vyxu.h"
 
@@ -80,7 +79,7 @@ void InstallCaptureLinks() {
   CaptureLinks.quit = [] {
     if (Form1) Form1->BYE();
   };
-  CaptureLinks.exitProgram = [](int exitCode) { viewer::ExitProcess(exitCode); };
+  CaptureLinks.exitProgram = QuitWithExitCode;
   CaptureLinks.openDocument = [](const std::string& path) {
     // The simulated machine opens nothing on the desktop.
     if (platform::MachineSimulated()) return true;

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ void closeOpenCaptureWindow() {
 
 // The files the shut-down could not write, each with the reason; they keep what they held. A
 // run without anyone to answer the box has said so on standard error (the profile functions
-// name each file there), and ends with a failure status instead.
+// name each file there). Either way the end's status says that something was not saved.
 void tellUnsavedFiles(const std::vector<platform::ProfileWriteFailures::Failure>& failures) {
   if (failures.empty() || UnattendedRun) return;
   std::string text = "These files could not be saved; they keep what they held before:\n";
@@ -80,12 +81,29 @@ void storeWindowState(TForm1& panel) {
   }
 }
 
+// The exit code of the end: what was asked for, or a failure when something was not saved, or
+// a run without a user failed (a screenshot not written, a box nobody read).
+int exitCodeOfEnd(bool unsaved) {
+  const bool failed = unsaved || ScreenshotFailed || UnansweredBoxShown;
+  return std::max(ExitCodeAsked, failed ? viewer::kFailureExitCode : 0);
+}
+
 }  // namespace
+
+void QuitWithExitCode(int exitCode) {
+  ExitCodeAsked = std::max(ExitCodeAsked, exitCode);
+  if (ShutDownRunning) return;
+  if (Form1)
+    Form1->BYE();
+  else
+    viewer::ExitProcess(ExitCodeAsked);
+}
 
 void TForm1::BYE() {
   // A capture in progress is stopped and its file finished first; the capture window then
   // calls BYE again.
   if (DeferQuitWhileCapturing()) return;
+  ShutDownRunning = true;
   // The capture driver lets go of the standard path and ends a capture in progress.
   if (ComActive) ComDetach();
   if (TvScreenWindow) TvScreenWindow->stop();
@@ -128,8 +146,7 @@ void TForm1::BYE() {
   // The running lock is let go here, not by the destructors run at exit, whose order against
   // the platform's own objects is not ours to choose.
   RunningMutex.reset();
-  const bool failed = !unsaved.list().empty() || ScreenshotFailed;
-  viewer::ExitProcess(UnattendedRun && failed ? kUnattendedFailureExitCode : 0);
+  viewer::ExitProcess(exitCodeOfEnd(!unsaved.list().empty()));
 }
 
 // The system's power-off; whether it was accepted is not looked at.

@@ -218,6 +218,11 @@ void TForm1::finishPanelState() {
   // Unrolled shows the whole background, rolled up the title bar only.
   const gui::TImage* extent = Settings.CBState ? Image2 : Image1;
   resize(width(), extent->Top() + extent->Height());
+  // Its size is final now (skin, rolled state): where that size hangs off the desktop, the panel
+  // comes back whole.
+  int x = this->x(), y = this->y();
+  FitPanelPosition(x, y, width(), height(), DisplayWidth, DisplayHeight);
+  move(x, y);
   RolledUp = Settings.CBState != 0;
   ShowFullScreenMode();
   RxTrayIcon1->SetActive(true);

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include <ctime>
 #include <string>
@@ -140,6 +141,24 @@ TEST_F(CardLevelTest, TheTrayIsTheDesktopsAndWithoutOneNothingIsHiddenForGood) {
   EXPECT_TRUE(hidden.out.contains("screenshot: ")) << hidden.out.toStdString()
                                                    << hidden.err.toStdString();
   EXPECT_FALSE(QImage(shot).isNull());
+}
+
+// This computer's registry store is read at the start (the capture window's sound formats): a
+// FIFO in the place of a key's values file is skipped, and said so, instead of holding the start
+// for ever waiting for a writer.
+TEST_F(CardLevelTest, AFifoInTheRegistrysStoreIsSkippedAndTheStartGoesOn) {
+  const std::string key = folder_.file("config/vyx/Software/Dorvak/TheVyx");
+  std::filesystem::create_directories(key);
+  ASSERT_EQ(::mkfifo((key + "/.values").c_str(), 0600), 0);
+  QProcessEnvironment env = environment({});
+  const QString shot = QString::fromStdString(folder_.file("shot.png"));
+  env.insert("VYX_SCREENSHOT", shot);
+  env.insert("VYX_SCREENSHOT_DELAY", "300");
+  const ChildRun r = run(VYX_PROGRAM, env);
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_FALSE(QImage(shot).isNull()) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(QString::fromStdString(key + "/.values skipped: not a regular file")))
+      << r.err.toStdString();
 }
 
 // A kill, Ctrl+C or the end of the desktop session ends the program in order: what the session

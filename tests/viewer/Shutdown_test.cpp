@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <sys/stat.h>
 
@@ -14,22 +15,28 @@
 #include <functional>
 
 #include "ProgramFixture.h"
+#include "controls/Curredit.h"
 #include "core/CMyMixer.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
 #include "core/SystemUtils.h"
 #include "platform/mixer/Mixer.h"
 #include "platform/profile/Profile.h"
+#include "platform/wavein/WaveInSim.h"
 #include "recording/Capt.h"
+#include "recording/FaultyWavFiles.h"
 #include "recording/WavFormatDialog.h"
+#include "recording/WavRecording.h"
 #include "recording/WaveFormat.h"
 #include "settings/Custom.h"
 #include "sim/Bt848Card.h"
+#include "sim/SimClock.h"
 #include "sim/SimDesktop.h"
 #include "sim/SimMixer.h"
 #include "sim/SimSystem.h"
 #include "sim/SimSystemLog.h"
 #include "support/RenameCounter.h"
+#include "viewer/ProcessExit.h"
 #include "viewer/Schu.h"
 #include "viewer/Screenshot.h"
 #include "viewer/Startup.h"
@@ -297,8 +304,48 @@ TEST_F(ShutdownTest, EveryEndWithTheCaptureWindowOpenStoresWhatClosingItStores) 
   }
 }
 
-// A file the shut-down cannot write keeps what it held; the user is told which and why, and the
-// files that could be written are.
+// A WAV recording whose disk fills up ends the program with exit code 1 once its box is read. The
+// end is the orderly one: the session's settings, the capture window's among them, are stored as
+// at every end.
+TEST_F(ShutdownTest, AFailedWavWriteEndsInOrderWithExitCodeOne) {
+  writeChannels({kOneStation, kFiveStation});
+  ASSERT_EQ(start(), 0);
+  platform::SimWaveInControl::current().realTimePacing = false;
+  Form1->SpeedButton3Click();
+  Form3->Timer2Timer();  // the show-time set-up
+  ASSERT_TRUE(Form3->isVisible());
+  Form3->RxCalcEdit1->SetValue(33);  // the time limit
+  Form3->CheckBox14->click();        // "Number file names"
+  Form3->CheckBox17->click();        // "Hide statistics"
+  ASSERT_TRUE(std::filesystem::create_directory(folder_.file("rec")));
+  WavFileName = folder_.file("rec/take.wav");
+  recording_test::FaultyWavFiles disk;
+  disk.limit(folder_.file("rec"), 300000);  // full in the second second
+  Form3->Button6Click();
+  ASSERT_FALSE(Form3->Button6->isEnabled()) << "recording";
+  boxes_->clear();
+
+  int code = -1;
+  try {
+    for (int second = 0; second < 5; ++second) {
+      sim::Clock().advance(1000);
+      platform::PumpSimWaveIn();
+    }
+  } catch (const viewer::ProcessExited& e) {
+    code = e.exitCode;
+  }
+  EXPECT_EQ(code, 1);
+  ASSERT_FALSE(boxes_->shown().empty());
+  EXPECT_EQ(boxes_->shown()[0].text.substr(0, 12), "Write error\n");
+  EXPECT_EQ(stored("settings.ini", "Common", "CaptureTimeLimit"), "33");
+  EXPECT_EQ(stored("settings.ini", "Common", "FileIncrementAudio"), "1");
+  EXPECT_EQ(stored("settings.ini", "Common", "HideStatWindow"), "1");
+  EXPECT_EQ(stored("channels.ini", "Common", "CurrentChannel"), "1");
+  EXPECT_TRUE(std::filesystem::exists(folder_.file("rec/take.wav"))) << "the recording is kept";
+}
+
+// A file the shut-down cannot write keeps what it held; the user is told which and why, the
+// files that could be written are, and the program ends with a failure status.
 TEST_F(ShutdownTest, AFileThatCannotBeSavedIsToldAndKeepsItsContents) {
   writeSetting("CBposX", "11");
   writeChannels({kOneStation, kFiveStation});
@@ -309,7 +356,7 @@ TEST_F(ShutdownTest, AFileThatCannotBeSavedIsToldAndKeepsItsContents) {
   Form1->move(210, 230);
   boxes_->clear();
 
-  EXPECT_EQ(bye(), 0);
+  EXPECT_EQ(bye(), 1) << "the end's status says it too";
   EXPECT_EQ(folder_.read("settings.ini"), before);
   EXPECT_EQ(stored("channels.ini", "Common", "CurrentChannel"), "2");
   ASSERT_EQ(boxes_->shown().size(), 1u);

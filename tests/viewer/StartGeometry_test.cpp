@@ -39,6 +39,12 @@ const GeometryCase kCases[] = {
      184, 318, 0, 0, 1024, 768},
     {"a panel starting at the right edge is centred", 1024, 50, 500, 22, 394, 294,
      307, 50, 500, 22, 394, 294},
+    {"a panel hanging off the bottom right comes back whole", 1000, 700, 0, 0, 394, 294,
+     615, 607, 0, 0, 394, 294},
+    {"a panel hanging 1 pixel off the right edge comes back whole", 616, 50, 0, 0, 394, 294,
+     615, 50, 0, 0, 394, 294},
+    {"a panel at the largest position short of the edge comes back whole", 1023, 767, 0, 0, 394,
+     294, 615, 607, 0, 0, 394, 294},
 };
 
 TEST(StartGeometry, StoredPlacesAreBroughtOntoTheDesktop) {
@@ -57,6 +63,23 @@ TEST(StartGeometry, StoredPlacesAreBroughtOntoTheDesktop) {
     EXPECT_EQ(s.TVposY, c.wantTvY) << c.what;
     EXPECT_EQ(s.TVsizeX, c.wantTvW) << c.what;
     EXPECT_EQ(s.TVsizeY, c.wantTvH) << c.what;
+  }
+}
+
+// On an 800 x 600 desktop: a panel stored at its bottom right corner is brought back whole; a
+// desktop smaller than the panel shows the panel's top left, where its title bar is.
+TEST(StartGeometry, APanelHangingOffTheDesktopComesBackWhole) {
+  struct Case {
+    int x, y, displayWidth, displayHeight, wantX, wantY;
+  };
+  const Case cases[] = {{795, 590, 800, 600, 391, 439}, {100, 100, 320, 120, 0, 0}};
+  for (const Case& c : cases) {
+    SettingsBlock s{};
+    s.CBposX = c.x;
+    s.CBposY = c.y;
+    FitStartGeometry(s, 409, 161, c.displayWidth, c.displayHeight);
+    EXPECT_EQ(s.CBposX, c.wantX) << c.displayWidth << "x" << c.displayHeight;
+    EXPECT_EQ(s.CBposY, c.wantY) << c.displayWidth << "x" << c.displayHeight;
   }
 }
 

@@ -27,6 +27,7 @@
 #include "settings/Custom.h"
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
+#include "sim/SimDesktop.h"
 #include "sim/SimMixer.h"
 #include "sim/SimPicture.h"
 #include "sim/SimRegistry.h"
@@ -205,8 +206,9 @@ TEST_F(StartupTest, TvWindowIsConnectedAndShowsTheStartChannelWithItsName) {
   EXPECT_EQ(sim::Card().tunedStation()->name, "Sim Five");
   EXPECT_EQ(CurChannel, 1);
   EXPECT_EQ(TitleText, "The Vyx98 - Sim Five (2)");
-  // The settings dialog, made after that ReSet, gave the panel's caption the version.
-  EXPECT_TRUE(Form1->windowTitle().startsWith("TheVyx98 v.")) << Form1->windowTitle().toStdString();
+  // The taskbar shows that title once the start is over, as after a channel change, not the
+  // caption with the version that the settings dialog gave the panel while it was made.
+  EXPECT_EQ(Form1->windowTitle().toStdString(), "The Vyx98 - Sim Five (2)");
 
   // The OSD shows the name until OSDDelay has passed.
   ASSERT_TRUE(OsdChannelWindow);
@@ -217,6 +219,24 @@ TEST_F(StartupTest, TvWindowIsConnectedAndShowsTheStartChannelWithItsName) {
   Form1->Timer6.OnTimer()(&Form1->Timer6);
   EXPECT_EQ(OsdChannelWindow->text(), "");
   EXPECT_FALSE(Form1->Timer6.Enabled());
+}
+
+// A panel stored partly off the desktop's right and bottom edges comes back whole, unrolled or
+// rolled up, as the TV window does (rolled up, where unrolling it keeps it whole).
+TEST_F(StartupTest, APanelStoredPartlyOffTheDesktopComesBackWhole) {
+  for (const std::string unrolled : {"1", "0"}) {
+    ASSERT_TRUE(sim::Desktop().setMode(800, 600, 60));
+    folder_.write("settings.ini", "[Common]\nCBposX=795\nCBposY=590\nCBState=" + unrolled + "\n");
+    writeChannels({kOneStation});
+    ASSERT_EQ(start(), 0);
+    const QRect panel = Form1->frameGeometry();
+    EXPECT_TRUE(QRect(0, 0, 800, 600).contains(panel))
+        << "CBState " << unrolled << ": " << panel.x() << "," << panel.y() << " "
+        << panel.width() << "x" << panel.height();
+    EXPECT_EQ(panel.right(), 799) << "CBState " << unrolled << ": as near as it can be";
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(StartupTest, GrabbedFrameIsTheStationsPicture) {

@@ -81,6 +81,53 @@ TEST(UnattendedRun, AFailureIsToldOnStandardErrorAndEndsTheRunWithStatusOne) {
   }
 }
 
+// Nobody answers a box in such a run from its first one on: a start that stops at a box (the
+// program folder cannot be made, the real machine without wave input or card) writes the box to
+// standard error and ends with status 1, instead of waiting for ever at a box nobody sees.
+TEST(UnattendedRun, AStartThatStopsAtABoxSaysItOnStandardErrorAndEndsWithStatusOne) {
+  struct Case {
+    const char* what;
+    void (*prepare)(const testing_support::TempProgramFolder&, QProcessEnvironment&);
+    const char* told;
+  };
+  const Case cases[] = {
+      {"the program folder lies under a regular file",
+       [](const testing_support::TempProgramFolder& f, QProcessEnvironment& env) {
+         f.write("file", "x");
+         env.insert("VYX_HOME", QString::fromStdString(f.file("file/home")));
+       },
+       "The program folder cannot be created"},
+      {"the real machine's hardware library, without the card",
+       [](const testing_support::TempProgramFolder& f, QProcessEnvironment& env) {
+         env.remove("VYX_SIM");
+         // This computer's registry and locks are not touched.
+         fs::create_directory(f.file("config"));
+         fs::create_directory(f.file("run"));
+         fs::permissions(f.file("run"), fs::perms::owner_all);
+         env.insert("XDG_CONFIG_HOME", QString::fromStdString(f.file("config")));
+         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(f.file("run")));
+         env.remove("DISPLAY");
+         env.remove("WAYLAND_DISPLAY");
+         env.remove("DBUS_SESSION_BUS_ADDRESS");
+       },
+       "Fatal"},  // no wave input ("Fatal error!"), or no card
+  };
+  for (const Case& c : cases) {
+    testing_support::TempProgramFolder folder;
+    QProcessEnvironment env =
+        ChildProgramEnvironment(folder.path(), QString::fromStdString(folder.file("shot.png")), 300);
+    c.prepare(folder, env);
+    QProcess vyx;
+    ASSERT_NO_FATAL_FAILURE(RunChildProgram(vyx, env)) << c.what;
+    const std::string err = vyx.readAllStandardError().toStdString();
+    EXPECT_EQ(vyx.exitStatus(), QProcess::NormalExit) << c.what;
+    EXPECT_EQ(vyx.exitCode(), 1) << c.what << "\n" << err;
+    EXPECT_NE(err.find("vyx: a box nobody can answer: "), std::string::npos) << c.what << "\n" << err;
+    EXPECT_NE(err.find(c.told), std::string::npos) << c.what << "\n" << err;
+    EXPECT_FALSE(folder.exists("shot.png")) << c.what;
+  }
+}
+
 // Whether the process catches SIGTERM, from its status in /proc: the program has installed its
 // orderly shut-down.
 bool catchesTerm(qint64 pid) {

@@ -40,6 +40,16 @@ int EscapeMessageBoxButton(const std::vector<int>& buttons) {
   return kIdCancel;
 }
 
+int EscapeMessageBoxAnswer(const MessageBoxRequest& request) {
+  if (!request.buttons.empty()) return EscapeMessageBoxButton(request.buttons);
+  switch (request.flags & 0x0F) {
+    case kMbOkCancel: return kIdCancel;
+    case kMbYesNoCancel: return kIdCancel;
+    case kMbYesNo: return kIdNo;
+    default: return kIdOk;
+  }
+}
+
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
   auto previous = std::move(currentHandler());
   currentHandler() = std::move(handler);

@@ -59,6 +59,9 @@ int ShowMessageBox(const MessageBoxRequest& request);
 // and closing the box answer (Cancel, else No, else OK; kIdCancel when none is there).
 int DefaultMessageBoxButton(const std::vector<int>& buttons);
 int EscapeMessageBoxButton(const std::vector<int>& buttons);
+// The answer of a box closed without a button pressed: its escape button's, by its named buttons
+// or by the buttons its flags give (OK; Cancel; No of Yes and No).
+int EscapeMessageBoxAnswer(const MessageBoxRequest& request);
 
 // Installs a handler (an empty one restores the default) and returns the previous one.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);

@@ -37,14 +37,35 @@ std::optional<std::string> findFolder(const std::string& dir, const std::string&
   return std::nullopt;
 }
 
+// A values file that is not read: said on standard error, since the key then reads as holding
+// no values and cannot be written.
+void saySkipped(const std::string& path, const char* why) {
+  std::fprintf(stderr, "vyx: registry values in %s skipped: %s\n", path.c_str(), why);
+}
+
+// Whether the open file is one to read: a regular file of sensible size.
+bool readable(int fd, const std::string& path) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    saySkipped(path, "not a regular file");
+    return false;
+  }
+  if (st.st_size > kMaxValuesFile) {
+    saySkipped(path, "larger than 16 MB");
+    return false;
+  }
+  return true;
+}
+
 // The whole file; a missing file reads as empty. False when it exists but cannot be read, or is
 // not a plain file of sensible size.
 bool readValuesFile(const std::string& path, std::string& out) {
   out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking on the open: a FIFO in the file's place must not hang the program.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return errno == ENOENT;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxValuesFile;
+  bool ok = readable(fd, path);
   char buf[4096];
   while (ok) {
     ssize_t n = ::read(fd, buf, sizeof buf);

@@ -1,15 +1,20 @@
 #include "platform/registry/Registry.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "platform/registry/RegistryFiles.h"
 #include "platform/registry/RegistryFormat.h"
@@ -143,6 +148,51 @@ TEST_F(FileRegistry, AValuesFileThatCannotBeReadIsNotOverwritten) {
   EXPECT_FALSE(key->writeValue("a", RegistryBytes{1}));
   EXPECT_EQ(key->readValue("a"), std::nullopt);
   EXPECT_TRUE(std::filesystem::is_directory(keyFolder("Software/Dorvak/.values")));
+}
+
+// Only a regular file is read as a key's values: a FIFO (which an open for reading would wait on
+// for ever), a folder or a device in its place is skipped, the key reads as empty and is not
+// written, and each skip is said on standard error with the file's name.
+TEST_F(FileRegistry, OnlyARegularValuesFileIsReadAndASkippedOneIsSaidSo) {
+  struct Case {
+    const char* what;
+    const char* key;  // below Software
+    void (*place)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"a FIFO", "Fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a folder", "Folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+      {"a link to a device", "Device",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+  };
+  for (const Case& c : cases) {
+    const std::string key = std::string("Software\\") + c.key;
+    ASSERT_NE(FileRegistryBackend().createKey(key), nullptr) << c.what;
+    const std::string values = keyFolder(std::string("Software/") + c.key + "/.values");
+    c.place(values);
+    // In another thread, so that a read that waits fails the test instead of hanging it.
+    auto read = std::async(std::launch::async, [&] {
+      testing::internal::CaptureStderr();
+      auto opened = FileRegistryBackend().openKey(key);
+      const bool empty = opened && !opened->readValue("a") && opened->valueNames().empty();
+      const bool written = opened && opened->writeValue("a", RegistryBytes{1});
+      return std::make_tuple(empty, written, testing::internal::GetCapturedStderr());
+    });
+    if (read.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+      // Lets the waiting open go, so that the failure is reported rather than hung on.
+      const int fd = ::open(values.c_str(), O_WRONLY);
+      if (fd >= 0) ::close(fd);
+      ADD_FAILURE() << c.what << ": the read waited";
+      read.wait();
+      continue;
+    }
+    const auto [empty, written, said] = read.get();
+    EXPECT_TRUE(empty) << c.what;
+    EXPECT_FALSE(written) << c.what;
+    EXPECT_NE(said.find("vyx: registry values in " + values + " skipped: not a regular file"),
+              std::string::npos)
+        << c.what << ": " << said;
+  }
 }
 
 // A values file of 100,000 values whose names differ only in their last digits: opening the key
