@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "CaptureFormFixture.h"
 #include "platform/capture/AviProbe.h"
+#include "platform/capture/FullDiskFile.h"
 #include "controls/Curredit.h"
 #include "controls/Rxspin.h"
 #include "controls/Rxswitch.h"
@@ -77,6 +79,44 @@ TEST_F(CaptCaptureTest, ASplitCaptureHoldsItsWholeTimeLimitAcrossItsFiles) {
   EXPECT_FALSE(AviCaptureRunning);
   EXPECT_TRUE(form.Button8->isEnabled());
   EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A split capture that fills the disk: the box names the file the disk filled in and what that
+// file holds, and gives the seconds of all the files as their total.
+TEST_F(CaptCaptureTest, AFullDiskInASplitCaptureNamesTheLastFileAndTheTotal) {
+  const capture_test::SharedDisk disk(3 * 1048576 + 100000);
+  TForm3& form = prepare("s.avi", 1, 60);
+  form.RxSpinEdit1->SetValue(25);
+  tv->sequence().setFrameSize({192, 144});
+
+  form.Button8Click();
+
+  std::vector<std::string> names = {"s.avi"};
+  for (int n = 1; fs::exists(file(("s" + std::to_string(n) + ".avi").c_str())); ++n)
+    names.push_back("s" + std::to_string(n) + ".avi");
+  ASSERT_GE(names.size(), 3u);
+  int frames = 0, lastFrames = 0;
+  for (const std::string& name : names) {
+    const capture_test::AviProbe probe = capture_test::ProbeAvi(file(name.c_str()));
+    ASSERT_TRUE(probe.opened) << name;
+    frames += probe.frames;
+    lastFrames = probe.frames;
+  }
+  const auto seconds = [](int n) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", n * 0.04);
+    return std::string(text);
+  };
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  const std::string& text = boxes.shown()[0].text;
+  EXPECT_NE(text.find("No space left on device"), std::string::npos) << text;
+  EXPECT_NE(text.find(names.back() + " holds the " + seconds(lastFrames) + " seconds"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("the " + std::to_string(names.size()) + " files of this capture hold " +
+                      seconds(frames) + " seconds in all"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(CaptCaptureTest, ASplitSizeOfZeroNeverSplits) {

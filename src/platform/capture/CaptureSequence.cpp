@@ -56,6 +56,13 @@ int QtKeyOf(uint32_t vk) {
   return 0;
 }
 
+// The time of `count` frame slots, "%.2f" seconds.
+std::string SecondsText(uint64_t count, uint32_t frameUs) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", double(count) * frameUs / 1e6);
+  return text;
+}
+
 // A key press in one of the program's windows that is the abort key with its modifiers.
 bool IsAbortKey(const QKeyEvent& event, uint32_t vKeyAbort) {
   const int key = QtKeyOf(vKeyAbort & 0xFF);
@@ -446,12 +453,22 @@ void CaptureSequence::finish() {
   failed_ = failed_ || !written;
   // The summary first, so that the statistics show what the file holds while the box is up.
   reportSummary(ms);
-  if (!written)
-    reportError(caperror::kWriteError,
-                Format("Error writing the capture file: %s. The file holds the %.2f seconds "
-                       "written before.",
-                       queue_->error().c_str(),
-                       double(writtenSlots_) * parms_.dwRequestMicroSecPerFrame / 1e6));
+  if (!written) reportError(caperror::kWriteError, writeErrorText());
+}
+
+// What the files hold after a failed write. Of a capture split into several files, the last
+// one holds only what was written to it, and the seconds of all of them are their total.
+std::string CaptureSequence::writeErrorText() const {
+  const uint32_t frameUs = parms_.dwRequestMicroSecPerFrame;
+  const std::string failure = "Error writing the capture file: " + queue_->error() + ". ";
+  if (queue_->files() <= 1)
+    return failure + "The file holds the " + SecondsText(writtenSlots_, frameUs) +
+           " seconds written before.";
+  const std::string last = std::filesystem::path(queue_->lastFile()).filename().string();
+  return failure + last + " holds the " + SecondsText(queue_->lastFileSlots(), frameUs) +
+         " seconds written to it before; the " + std::to_string(queue_->files()) +
+         " files of this capture hold " + SecondsText(writtenSlots_, frameUs) +
+         " seconds in all.";
 }
 
 void CaptureSequence::reportSummary(uint32_t ms) {

@@ -183,6 +183,7 @@ private:
   int inputFrameBytes() const;
   void waitForSound();
   void finish();
+  std::string writeErrorText() const;
   void reportSummary(uint32_t ms);
   void reportPriority(bool refused);
   void reportError(int id, const std::string& text);
