@@ -25,6 +25,7 @@
 #include "recording/CaptState.h"
 #include "recording/WavEncoder.h"
 #include "recording/WavFormatDialog.h"
+#include "sim/SimPointer.h"
 #include "support/qt/EventWait.h"
 
 namespace recording_test {
@@ -185,6 +186,50 @@ TEST_F(CaptCaptureTest, ButtonsThatCannotActDuringACaptureAreGreyed) {
   ASSERT_TRUE(looked);
   EXPECT_TRUE(enabledMidCapture.empty()) << enabledMidCapture.front();
   for (QWidget* w : greyed) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+// "Right Mouse Button" and "Left Mouse Button" end a capture at a click anywhere on the screen:
+// on the desktop or on another program's window, where none of the program's windows sees an
+// event. A button the window was not told to watch, or one held since before the start, does
+// not end it.
+TEST_F(CaptCaptureTest, AnAbortButtonClickedAnywhereOnTheScreenEndsTheCapture) {
+  struct Case {
+    const char* what;
+    bool leftBox, rightBox;
+    sim::PointerButton pressed;
+    bool heldBefore;  // held down since before the start
+    bool ends;
+  };
+  const Case cases[] = {
+      {"right, on the desktop", false, true, sim::PointerButton::Right, false, true},
+      {"left, on the desktop", true, false, sim::PointerButton::Left, false, true},
+      {"right, not watched", true, false, sim::PointerButton::Right, false, false},
+      {"right, held since before", false, true, sim::PointerButton::Right, true, false},
+  };
+  TForm3& form = prepare("capture.avi", 0, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A capture that runs on takes its limit: 30 seconds where the click should end it.
+    form.RxCalcEdit1->SetValue(c.ends ? 30 : 1);
+    form.CheckBox7->setChecked(c.leftBox);
+    form.CheckBox8->setChecked(c.rightBox);
+    if (c.heldBefore) sim::Pointer().userButton(c.pressed, true);
+    const test_support::WhenReady click(
+        [this] { return tv->sequence().status().dwCurrentVideoFrame > 0; },
+        [&] { sim::Pointer().userButton(c.pressed, true); });
+
+    form.Button8Click();
+    sim::Pointer().userButton(c.pressed, false);
+
+    ASSERT_TRUE(click.done());
+    const capture_test::AviProbe probe = capture_test::ProbeAvi(file("capture.avi"));
+    ASSERT_TRUE(probe.opened);
+    if (c.ends)
+      EXPECT_LT(probe.videoSeconds, 20.0) << "the click did not end it";
+    else
+      EXPECT_NEAR(probe.videoSeconds, 1.0, 0.07) << "it ran to its limit";
+    EXPECT_FALSE(AviCaptureRunning);
+  }
 }
 
 // The status labels change only for the ids that show the statistics, and a "finished" (503)

@@ -12,8 +12,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/hotkey/GlobalHotKey.h"
+#include "platform/capture/AbortButtons.h"
 #include "platform/capture/CaptureSource.h"
+#include "platform/hotkey/GlobalHotKey.h"
 
 namespace platform {
 
@@ -134,6 +135,9 @@ bool CaptureSequence::run() {
   if (streamBefore_ != 0 || !streamSizeBefore_.isEmpty()) source_.startStreaming(0);
   qApp->installEventFilter(this);
   holdAbortKey();
+  // A click of an abort button anywhere on the screen; those on the program's own windows are
+  // seen by the event filter as well, also where the desktop does not tell the buttons' state.
+  const AbortButtons buttons(parms_.fAbortLeftMouse, parms_.fAbortRightMouse, [this] { stop(); });
   // The GUI thread hands the frames over: it is raised with the writer for "High" and above.
   const RaisedThreadPriority raised(priority_);
   reportStatus(capstatus::kCapInit, "Capture start");
