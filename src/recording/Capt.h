@@ -112,6 +112,8 @@ public:
   void DateEdit2Change();
   void MaskEdit1Change();
   void MaskEdit2Change();
+  void MaskEdit1Exit();  // a time outside the day is refused when the field is left
+  void MaskEdit2Exit();
   void CheckBox1Click();
   void CheckBox4Click();
   void RxClock1Alarm();

@@ -21,27 +21,28 @@ AlarmDate dateOf(tooledit::TDateEdit* edit) {
   return {uint16_t(year), uint16_t(month), uint16_t(day)};
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Every place of "hh:mm" typed.
-bool timeComplete(const std::string& text) {
-  return text.size() >= 5 && isDigit(text[0]) && isDigit(text[1]) && isDigit(text[3]) &&
-         isDigit(text[4]);
+// "hh:mm" as hour and minute (blank places read as 0); false for a time outside the day.
+bool readTime(const std::string& text, int& hour, int& minute) {
+  hour = int(profile_values::ParseDecimal(text.substr(0, 2)));
+  minute = int(profile_values::ParseDecimal(text.size() > 3 ? text.substr(3, 2) : ""));
+  return hour >= 0 && hour < 24 && minute >= 0 && minute < 60;
 }
 
-// "hh:mm" into the clock's alarm at seconds 0 (blank places read as 0). A time outside the day
-// keeps the alarm's time; it is refused with a box only once every place is typed, so that the
-// box never takes the rest of the typing away from a time still being entered.
+// The clock's alarm takes the time at seconds 0 while the text holds a time of the day; any
+// other text keeps the alarm's time and is refused only when the user leaves the field: the
+// field starts at "00:00", so each keystroke leaves a whole time, and a box raised on the way
+// ("25:00" on the way to "25:61") would take the rest of the typing away.
 void setAlarmTime(rxclock::TRxClock* clock, const std::string& text) {
-  const int hour = int(profile_values::ParseDecimal(text.substr(0, 2)));
-  const int minute = int(profile_values::ParseDecimal(text.size() > 3 ? text.substr(3, 2) : ""));
-  if (hour < 0 || hour >= 24 || minute < 0 || minute >= 60) {
-    if (timeComplete(text))
-      platform::ShowMessageBox(kBadTimeText, "Warning!",
-                               platform::kMbOk | platform::kMbIconWarning);
-    return;
-  }
-  clock->SetAlarmTime(dateutil::EncodeTime(hour, minute, 0, 0));
+  int hour = 0, minute = 0;
+  if (readTime(text, hour, minute)) clock->SetAlarmTime(dateutil::EncodeTime(hour, minute, 0, 0));
+}
+
+// Leaving a field that holds no time of the day says so and keeps the user in it.
+void checkTimeOnExit(tooledit::TCustomMaskEdit* field) {
+  int hour = 0, minute = 0;
+  if (readTime(field->Text(), hour, minute)) return;
+  if (field->CanFocus()) field->SetFocus();
+  platform::ShowMessageBox(kBadTimeText, "Warning!", platform::kMbOk | platform::kMbIconWarning);
 }
 
 }  // namespace
@@ -53,6 +54,10 @@ void TForm3::DateEdit2Change() { StopAlarmDate = dateOf(DateEdit2); }
 void TForm3::MaskEdit1Change() { setAlarmTime(RxClock1, MaskEdit1->Text()); }
 
 void TForm3::MaskEdit2Change() { setAlarmTime(RxClock2, MaskEdit2->Text()); }
+
+void TForm3::MaskEdit1Exit() { checkTimeOnExit(MaskEdit1); }
+
+void TForm3::MaskEdit2Exit() { checkTimeOnExit(MaskEdit2); }
 
 void TForm3::CheckBox1Click() {
   if (!CheckBox1->isChecked()) RxClock1->SetAlarmEnabled(false);

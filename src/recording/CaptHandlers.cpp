@@ -76,6 +76,8 @@ void TForm3::attachVideoHandlers() {
   DateEdit2->OnChange = [this](QWidget*) { DateEdit2Change(); };
   MaskEdit1->OnChange = [this](QWidget*) { MaskEdit1Change(); };
   MaskEdit2->OnChange = [this](QWidget*) { MaskEdit2Change(); };
+  MaskEdit1->OnExit = [this](QWidget*) { MaskEdit1Exit(); };
+  MaskEdit2->OnExit = [this](QWidget*) { MaskEdit2Exit(); };
   RxClock1->OnAlarm = [this](rxclock::TRxClock*) { RxClock1Alarm(); };
   RxClock2->OnAlarm = [this](rxclock::TRxClock*) { RxClock2Alarm(); };
 }

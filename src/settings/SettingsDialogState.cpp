@@ -10,21 +10,16 @@
 #include "gui/ModalDialog.h"
 #include "platform/environment/Environment.h"
 #include "platform/shell/FileDialogColumns.h"
+#include "platform/shell/FileDialogFilters.h"
 
 namespace {
 
 SettingsDialogState state;
 
-// "Exe files|*.exe" -> "Exe files (*.exe)".
-QString qtFilter(const std::string& filter) {
-  const size_t bar = filter.find('|');
-  if (bar == std::string::npos) return QString::fromStdString(filter);
-  return QString::fromStdString(filter.substr(0, bar) + " (" + filter.substr(bar + 1) + ")");
-}
-
 std::optional<std::string> desktopChooser(const OpenFileRequest& request) {
   QFileDialog dialog(request.owner, QString(), QString::fromLocal8Bit(request.fileName.c_str()),
-                     qtFilter(request.filter));
+                     platform::FileDialogNameFilters(QString::fromStdString(request.filter))
+                         .join(";;"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   platform::FitFileDialogColumns(dialog);
   if (gui::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -28,6 +28,7 @@ void SimPointer::button(PointerButton which, PointerAction action) {
   e.button = which;
   e.action = action;
   events_.push_back(e);
+  held_[index(which)] = action == PointerAction::Down;
 }
 
 void SimPointer::nudge() {

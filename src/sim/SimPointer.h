@@ -1,6 +1,6 @@
-// The simulated desktop's mouse pointer: where the cursor is, and every synthetic request the
-// program made of it (moves, button events, activity nudges), in order. The cursor stays on the
-// current display mode's screen (sim::Desktop()), as a real one does.
+// The simulated desktop's mouse pointer: where the cursor is, which buttons are held, and every
+// synthetic request the program made of it (moves, button events, activity nudges), in order.
+// The cursor stays on the current display mode's screen (sim::Desktop()), as a real one does.
 #pragma once
 
 #include <vector>
@@ -35,6 +35,11 @@ public:
   void moveTo(PointerPos p);
   // The user moves the mouse: the cursor goes there, nothing is recorded.
   void userMove(PointerPos p) { pos_ = clamped(p); }
+  // The user presses or releases a button wherever the cursor is (on the desktop, on another
+  // program's window): the button's state changes, nothing is recorded.
+  void userButton(PointerButton which, bool down) { held_[index(which)] = down; }
+  bool buttonDown(PointerButton which) const { return held_[index(which)]; }
+  // A synthetic button event: recorded, and the button's state follows it.
   void button(PointerButton which, PointerAction action);
   void nudge();
 
@@ -43,8 +48,10 @@ public:
 
 private:
   static PointerPos clamped(PointerPos p);
+  static int index(PointerButton which) { return static_cast<int>(which); }
 
   PointerPos pos_;
+  bool held_[3] = {false, false, false};
   std::vector<PointerEvent> events_;
 };
 

@@ -171,12 +171,26 @@ void TForm2::CheckBox13Click() {
   if (!armed) RxClock1->SetAlarmEnabled(false);
 }
 
-// A time the clock refuses (24 hours and more, 60 minutes and more) is reported as the clock's
-// conversion error; the typed values are kept.
+// The clock's alarm follows the typed time while the clock takes it; a time it refuses (24 hours
+// and more, 60 minutes and more) is reported when the user leaves the field. The field starts at
+// "00:00", so each keystroke leaves a whole time, and a box raised on the way ("25:00" on the way
+// to "25:61") would take the rest of the typing away. The typed values are kept either way.
 void TForm2::MaskEdit11Change() {
   const std::string text = MaskEdit11->Text();
   ExitHour = uint16_t(profile_values::ParseDecimal(text.substr(0, 2)));
   ExitMinute = uint16_t(profile_values::ParseDecimal(text.size() > 3 ? text.substr(3, 2) : ""));
+  if (ExitHour < 24 && ExitMinute < 60) setExitAlarm();
+}
+
+// Leaving the exit time shows the clock's conversion error for a time it refuses, and keeps the
+// user in the field.
+void TForm2::MaskEdit11Exit() {
+  if (ExitHour < 24 && ExitMinute < 60) return;
+  if (MaskEdit11->CanFocus()) MaskEdit11->SetFocus();
+  setExitAlarm();
+}
+
+void TForm2::setExitAlarm() {
   try {
     RxClock1->SetAlarmHour(uint8_t(ExitHour));
     RxClock1->SetAlarmMinute(uint8_t(ExitMinute));

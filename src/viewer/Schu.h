@@ -68,6 +68,7 @@ public:
   void FormCreate() {}
   void CheckBox13Click();   // exit at a time: arms the clock's alarm
   void MaskEdit11Change();  // the exit time
+  void MaskEdit11Exit();    // a time the clock refuses is reported when the field is left
   void RxClock1Alarm();     // quits, switching the computer off when asked
   void Timer1Timer();       // caption colours, the frame, refilled program lists
   void Panel1MouseDown(int x, int y);
@@ -109,6 +110,8 @@ private:
   void loadRows();
   void storeAndClose();
   void paintCaption(bool active);
+  // The clock's alarm at ExitHour:ExitMinute; a time it refuses shows its conversion error.
+  void setExitAlarm();
 
   std::array<ScheduleRow, kScheduleRows> rows_{};
   gui::CaptionDrag captionDrag_{*this};

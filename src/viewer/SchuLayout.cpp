@@ -151,6 +151,7 @@ void TForm2::attachHandlers() {
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(CheckBox13, &QCheckBox::toggled, this, [this] { CheckBox13Click(); });
   MaskEdit11->OnChange = [this](QWidget*) { MaskEdit11Change(); };
+  MaskEdit11->OnExit = [this](QWidget*) { MaskEdit11Exit(); };
   RxClock1->OnAlarm = [this](rxclock::TRxClock*) { RxClock1Alarm(); };
   Timer1.SetInterval(100);
   Timer1.SetOnTimer([this](gui::TTimer*) { Timer1Timer(); });

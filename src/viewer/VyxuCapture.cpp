@@ -11,6 +11,7 @@
 #include "gui/ModalDialog.h"
 #include "platform/environment/Environment.h"
 #include "platform/shell/FileDialogColumns.h"
+#include "platform/shell/FileDialogFilters.h"
 #include "recording/Capt.h"
 #include "recording/CaptHost.h"
 #include "settings/Custom.h"
@@ -19,18 +20,12 @@
 
 namespace {
 
-// "video files (*.avi)|*.avi" as the file dialog writes its filters.
-QString qtFilter(const std::string& filter) {
-  const QStringList parts = QString::fromStdString(filter).split('|');
-  QStringList out;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) out << parts[i].trimmed();
-  return out.join(";;");
-}
-
 std::string saveFileName(const std::string& title, const std::string& file,
                          const std::string& defaultExt, const std::string& filter) {
+  // The filters go in with the name, before it: a filter set later would give the proposed
+  // name the extension of its first pattern.
   QFileDialog dialog(Form3, QString::fromStdString(title), QString::fromLocal8Bit(file.c_str()),
-                     qtFilter(filter));
+                     platform::FileDialogNameFilters(QString::fromStdString(filter)).join(";;"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
   platform::FitFileDialogColumns(dialog);

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "CaptureFormFixture.h"
 #include "platform/capture/AviProbe.h"
+#include "platform/capture/FullDiskFile.h"
 #include "controls/Curredit.h"
 #include "controls/Rxspin.h"
 #include "controls/Rxswitch.h"
@@ -23,6 +25,7 @@
 #include "recording/CaptState.h"
 #include "recording/WavEncoder.h"
 #include "recording/WavFormatDialog.h"
+#include "sim/SimPointer.h"
 #include "support/qt/EventWait.h"
 
 namespace recording_test {
@@ -77,6 +80,44 @@ TEST_F(CaptCaptureTest, ASplitCaptureHoldsItsWholeTimeLimitAcrossItsFiles) {
   EXPECT_FALSE(AviCaptureRunning);
   EXPECT_TRUE(form.Button8->isEnabled());
   EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A split capture that fills the disk: the box names the file the disk filled in and what that
+// file holds, and gives the seconds of all the files as their total.
+TEST_F(CaptCaptureTest, AFullDiskInASplitCaptureNamesTheLastFileAndTheTotal) {
+  const capture_test::SharedDisk disk(3 * 1048576 + 100000);
+  TForm3& form = prepare("s.avi", 1, 60);
+  form.RxSpinEdit1->SetValue(25);
+  tv->sequence().setFrameSize({192, 144});
+
+  form.Button8Click();
+
+  std::vector<std::string> names = {"s.avi"};
+  for (int n = 1; fs::exists(file(("s" + std::to_string(n) + ".avi").c_str())); ++n)
+    names.push_back("s" + std::to_string(n) + ".avi");
+  ASSERT_GE(names.size(), 3u);
+  int frames = 0, lastFrames = 0;
+  for (const std::string& name : names) {
+    const capture_test::AviProbe probe = capture_test::ProbeAvi(file(name.c_str()));
+    ASSERT_TRUE(probe.opened) << name;
+    frames += probe.frames;
+    lastFrames = probe.frames;
+  }
+  const auto seconds = [](int n) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", n * 0.04);
+    return std::string(text);
+  };
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  const std::string& text = boxes.shown()[0].text;
+  EXPECT_NE(text.find("No space left on device"), std::string::npos) << text;
+  EXPECT_NE(text.find(names.back() + " holds the " + seconds(lastFrames) + " seconds"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("the " + std::to_string(names.size()) + " files of this capture hold " +
+                      seconds(frames) + " seconds in all"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(CaptCaptureTest, ASplitSizeOfZeroNeverSplits) {
@@ -145,6 +186,50 @@ TEST_F(CaptCaptureTest, ButtonsThatCannotActDuringACaptureAreGreyed) {
   ASSERT_TRUE(looked);
   EXPECT_TRUE(enabledMidCapture.empty()) << enabledMidCapture.front();
   for (QWidget* w : greyed) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+// "Right Mouse Button" and "Left Mouse Button" end a capture at a click anywhere on the screen:
+// on the desktop or on another program's window, where none of the program's windows sees an
+// event. A button the window was not told to watch, or one held since before the start, does
+// not end it.
+TEST_F(CaptCaptureTest, AnAbortButtonClickedAnywhereOnTheScreenEndsTheCapture) {
+  struct Case {
+    const char* what;
+    bool leftBox, rightBox;
+    sim::PointerButton pressed;
+    bool heldBefore;  // held down since before the start
+    bool ends;
+  };
+  const Case cases[] = {
+      {"right, on the desktop", false, true, sim::PointerButton::Right, false, true},
+      {"left, on the desktop", true, false, sim::PointerButton::Left, false, true},
+      {"right, not watched", true, false, sim::PointerButton::Right, false, false},
+      {"right, held since before", false, true, sim::PointerButton::Right, true, false},
+  };
+  TForm3& form = prepare("capture.avi", 0, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A capture that runs on takes its limit: 30 seconds where the click should end it.
+    form.RxCalcEdit1->SetValue(c.ends ? 30 : 1);
+    form.CheckBox7->setChecked(c.leftBox);
+    form.CheckBox8->setChecked(c.rightBox);
+    if (c.heldBefore) sim::Pointer().userButton(c.pressed, true);
+    const test_support::WhenReady click(
+        [this] { return tv->sequence().status().dwCurrentVideoFrame > 0; },
+        [&] { sim::Pointer().userButton(c.pressed, true); });
+
+    form.Button8Click();
+    sim::Pointer().userButton(c.pressed, false);
+
+    ASSERT_TRUE(click.done());
+    const capture_test::AviProbe probe = capture_test::ProbeAvi(file("capture.avi"));
+    ASSERT_TRUE(probe.opened);
+    if (c.ends)
+      EXPECT_LT(probe.videoSeconds, 20.0) << "the click did not end it";
+    else
+      EXPECT_NEAR(probe.videoSeconds, 1.0, 0.07) << "it ran to its limit";
+    EXPECT_FALSE(AviCaptureRunning);
+  }
 }
 
 // The status labels change only for the ids that show the statistics, and a "finished" (503)

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -34,17 +33,6 @@
 
 namespace recording_test {
 namespace {
-
-// Digits typed into a field one key at a time, as a user types them.
-void typeKeys(QWidget* field, const char* digits) {
-  for (const char* c = digits; *c; ++c) {
-    const Qt::Key key = Qt::Key(Qt::Key_0 + (*c - '0'));
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(*c)));
-    QApplication::sendEvent(field, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(*c)));
-    QApplication::sendEvent(field, &release);
-  }
-}
 
 TEST_F(CaptureFormTest, TheControlsComeFromTheSettings) {
   Settings.AviFilename = "";
@@ -259,32 +247,60 @@ TEST_F(CaptureFormTest, AnHourOfTwentyFourOrMoreIsRefusedWithAMessage) {
   boxes.clear();
   for (const char* bad : {"24:00", "99:10", "10:60"}) {
     form.MaskEdit1->SetText(bad);
+    testing_support::LeaveField(form.MaskEdit1);
     EXPECT_EQ(form.RxClock1->AlarmHour(), 8) << bad;
     EXPECT_EQ(form.RxClock1->AlarmMinute(), 15) << bad;
   }
-  EXPECT_EQ(boxes.shown().size(), 3u);
+  ASSERT_EQ(boxes.shown().size(), 3u);
+  EXPECT_EQ(boxes.shown()[0].text, "Please enter a time from 00:00 to 23:59.");
+  EXPECT_EQ(boxes.shown()[0].caption, "Warning!");
 }
 
-// Typed key by key, "2561" passes through "25:  ": the box waits until every place is typed, so
-// that it never takes the rest of the typing, and the field keeps what the user typed.
-TEST_F(CaptureFormTest, ATimeBeingTypedIsCheckedOnceItIsWhole) {
+// A time field holds "00:00" until the user types over it, so every keystroke leaves a whole
+// time: "2561" typed from its start passes through "25:00". The box waits until the user leaves
+// the field, so that it never takes the rest of the typing; the field keeps what was typed and
+// the clock its last time of the day. Selected first, the field passes through "2 :  ".
+TEST_F(CaptureFormTest, ATimeOutsideTheDayIsRefusedWhenTheFieldIsLeft) {
   TForm3& form = show();
-  form.MaskEdit1->SetText("08:15");
-  boxes.clear();
-  form.MaskEdit1->setFocus();
-  form.MaskEdit1->selectAll();
-  typeKeys(form.MaskEdit1, "2561");
-  EXPECT_EQ(form.MaskEdit1->Text(), "25:61");
-  ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text, "Please enter a time from 00:00 to 23:59.");
-  EXPECT_EQ(form.RxClock1->AlarmHour(), 2) << "the last time within the day, \"2 :  \"";
-  EXPECT_EQ(form.RxClock1->AlarmMinute(), 0);
-  boxes.clear();
-  form.MaskEdit1->selectAll();
-  typeKeys(form.MaskEdit1, "2130");
-  EXPECT_TRUE(boxes.shown().empty());
-  EXPECT_EQ(form.RxClock1->AlarmHour(), 21);
-  EXPECT_EQ(form.RxClock1->AlarmMinute(), 30);
+  struct Case {
+    tooledit::TCustomMaskEdit* field;
+    rxclock::TRxClock* clock;
+    bool selected;
+    int hourBefore;  // the clock's hour at the last time of the day typed on the way
+  };
+  const Case cases[] = {
+      {form.MaskEdit1, form.RxClock1, false, 20},
+      {form.MaskEdit2, form.RxClock2, false, 20},
+      {form.MaskEdit1, form.RxClock1, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field->objectName().toStdString() + (c.selected ? ", selected" : ""));
+    c.field->SetText("00:00");
+    boxes.clear();
+    c.field->setFocus();
+    if (c.selected)
+      c.field->selectAll();
+    else
+      c.field->setCursorPosition(0);
+    testing_support::TypeDigits(c.field, "2561");
+    EXPECT_EQ(c.field->Text(), "25:61");
+    EXPECT_TRUE(boxes.shown().empty()) << "a box while typing: " << boxes.shown().front().text;
+    EXPECT_EQ(c.clock->AlarmHour(), c.hourBefore);
+    EXPECT_EQ(c.clock->AlarmMinute(), 0);
+
+    testing_support::LeaveField(c.field);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Please enter a time from 00:00 to 23:59.");
+    EXPECT_EQ(c.field->Text(), "25:61");
+
+    boxes.clear();
+    c.field->selectAll();
+    testing_support::TypeDigits(c.field, "2130");
+    testing_support::LeaveField(c.field);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(c.clock->AlarmHour(), 21);
+    EXPECT_EQ(c.clock->AlarmMinute(), 30);
+  }
 }
 
 TEST_F(CaptureFormTest, SplitSizesAbove2044MbAreWarnedAboutAndKept) {

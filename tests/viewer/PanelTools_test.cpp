@@ -27,6 +27,7 @@
 #include "sim/SimProcesses.h"
 #include "sim/SimSystemLog.h"
 #include "support/qt/EventWait.h"
+#include "support/qt/WidgetInput.h"
 #include "viewer/Clist.h"
 #include "viewer/OsdWindow.h"
 #include "viewer/Schu.h"
@@ -152,7 +153,11 @@ TEST_F(PanelTest, CaptureWindowsDialogsAndBoxesOpenAboveTheTvWindow) {
       {"compression", [] { Form3->Button3Click(); }},
       {"audio format", [] { Form3->Button4Click(); }},
       {"AVI file name", [] { Form3->Button5Click(); }},
-      {"alarm time box", [] { Form3->MaskEdit1->SetText("99:99"); }},
+      {"alarm time box",
+       [] {
+         Form3->MaskEdit1->SetText("99:99");
+         testing_support::LeaveField(Form3->MaskEdit1);
+       }},
   };
   for (const Opener& o : openers) {
     SCOPED_TRACE(o.name);

@@ -17,6 +17,7 @@
 #include "platform/profile/Profile.h"
 #include "recording/Capt.h"
 #include "sim/SimSystemLog.h"
+#include "support/qt/WidgetInput.h"
 #include "viewer/ViewerGlobals.h"
 
 namespace viewer_test {
@@ -198,14 +199,38 @@ TEST_F(SchedulerTest, ExitAlarmOffWhenItsBoxIsCleared) {
   EXPECT_FALSE(ExitAlarmFired);
 }
 
-TEST_F(SchedulerTest, ExitTimeTheClockRefusesIsReportedAndKept) {
+// The exit time holds "00:00" until the user types over it, so every keystroke leaves a whole
+// time: "2561" typed from its start passes through "25:00". The clock's refusal waits until the
+// user leaves the field, so that it never takes the rest of the typing; the typed values are kept
+// and the alarm keeps its last time of the day.
+TEST_F(SchedulerTest, ExitTimeTheClockRefusesIsReportedWhenTheFieldIsLeft) {
   startAt(kNoon);
-  Form2->MaskEdit11->SetText("25:00");
+  openScheduler();
+  tooledit::TCustomMaskEdit* field = Form2->MaskEdit11;
+  boxes_->clear();
+  field->setFocus();
+  field->setCursorPosition(0);
+  testing_support::TypeDigits(field, "2561");
+  EXPECT_EQ(field->Text(), "25:61");
   EXPECT_EQ(ExitHour, 25);
-  ASSERT_FALSE(boxes_->shown().empty());
-  EXPECT_NE(boxes_->shown().back().text.find("'25:0:0' is not a valid time"), std::string::npos)
-      << boxes_->shown().back().text;
-  EXPECT_EQ(Form2->RxClock1->AlarmHour(), 0) << "the alarm keeps its old time";
+  EXPECT_EQ(ExitMinute, 61);
+  EXPECT_TRUE(boxes_->shown().empty()) << "a box while typing: " << boxes_->shown().front().text;
+  EXPECT_EQ(Form2->RxClock1->AlarmHour(), 20) << "the last time of the day typed, 20:00";
+
+  testing_support::LeaveField(field);
+  ASSERT_EQ(boxes_->shown().size(), 1u);
+  EXPECT_NE(boxes_->shown()[0].text.find("'25:0:0' is not a valid time"), std::string::npos)
+      << boxes_->shown()[0].text;
+  EXPECT_EQ(Form2->RxClock1->AlarmHour(), 20) << "the alarm keeps its old time";
+  EXPECT_EQ(ExitHour, 25);
+
+  boxes_->clear();
+  field->selectAll();
+  testing_support::TypeDigits(field, "2130");
+  testing_support::LeaveField(field);
+  EXPECT_TRUE(boxes_->shown().empty());
+  EXPECT_EQ(Form2->RxClock1->AlarmHour(), 21);
+  EXPECT_EQ(Form2->RxClock1->AlarmMinute(), 30);
 }
 
 // A date typed in another order than the system's (the day first where the month comes first)

@@ -47,6 +47,8 @@ bool AviFileChain::open(const std::string& path) {
     return fail("Cannot create " + path + ": " + writer_.error());
   firstSlot_ = refreshedAt_ = audioSlot_ = nextSlot_;
   fileSamples_ = 0;
+  ++files_;
+  lastFile_ = path;
   if (setup_.withAudio && setup_.audio.compressed()) {
     encoder_ = setup_.encoders ? setup_.encoders(block, &why) : nullptr;
     if (!encoder_) return fail("Cannot compress the sound: " + why);
@@ -202,6 +204,7 @@ bool AviFileChain::closeFile() {
   // Counted after closing: a file finished from what reached a full disk may have lost its end.
   finishedFrames_ += writer_.frames();
   finishedEmpties_ += writer_.emptyFrames();
+  lastFileSlots_ = writer_.frames();
   if (setup_.withAudio && !setup_.audio.compressed()) {
     const uint64_t kept = writer_.audioBytes() / uint64_t(frameBytes_);
     samplesOut_ -= fileSamples_ - std::min(fileSamples_, kept);

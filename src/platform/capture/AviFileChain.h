@@ -91,6 +91,11 @@ public:
     return finishedEmpties_ + (fileOpen() ? writer_.emptyFrames() : 0);
   }
   uint64_t samplesWritten() const { return samplesOut_; }
+  // The files opened so far, the last of them (the open one, or the last finished), and the
+  // frame slots that file holds.
+  int files() const { return files_; }
+  const std::string& lastFile() const { return lastFile_; }
+  uint64_t lastFileSlots() const { return fileOpen() ? writer_.frames() : lastFileSlots_; }
 
 private:
   uint64_t sampleAt(int64_t slot) const;
@@ -126,6 +131,9 @@ private:
   uint64_t fileSamples_ = 0;     // of them, in the open file
   bool failed_ = false;
   std::string error_;
+  int files_ = 0;
+  std::string lastFile_;
+  uint64_t lastFileSlots_ = 0;
 };
 
 }  // namespace platform

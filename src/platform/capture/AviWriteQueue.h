@@ -66,6 +66,10 @@ public:
   uint64_t emptySlots() const { return emptySlots_; }
   uint64_t samples() const { return samples_; }
   uint64_t fileSize() const { return fileSize_; }
+  // Read after finish(): the files the capture opened, the last of them and its frame slots.
+  int files() const { return chain_.files(); }
+  const std::string& lastFile() const { return chain_.lastFile(); }
+  uint64_t lastFileSlots() const { return chain_.lastFileSlots(); }
   // The worker thread's id (0 before it runs).
   pid_t workerThreadId() const { return workerTid_; }
   // Whether the system refused the worker its priority.

@@ -12,8 +12,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/hotkey/GlobalHotKey.h"
+#include "platform/capture/AbortButtons.h"
 #include "platform/capture/CaptureSource.h"
+#include "platform/hotkey/GlobalHotKey.h"
 
 namespace platform {
 
@@ -54,6 +55,13 @@ int QtKeyOf(uint32_t vk) {
   if ((vk >= 0x30 && vk <= 0x39) || (vk >= 0x41 && vk <= 0x5A)) return static_cast<int>(vk);
   if (vk >= 0x70 && vk <= 0x7B) return Qt::Key_F1 + static_cast<int>(vk - 0x70);
   return 0;
+}
+
+// The time of `count` frame slots, "%.2f" seconds.
+std::string SecondsText(uint64_t count, uint32_t frameUs) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", double(count) * frameUs / 1e6);
+  return text;
 }
 
 // A key press in one of the program's windows that is the abort key with its modifiers.
@@ -127,6 +135,9 @@ bool CaptureSequence::run() {
   if (streamBefore_ != 0 || !streamSizeBefore_.isEmpty()) source_.startStreaming(0);
   qApp->installEventFilter(this);
   holdAbortKey();
+  // A click of an abort button anywhere on the screen; those on the program's own windows are
+  // seen by the event filter as well, also where the desktop does not tell the buttons' state.
+  const AbortButtons buttons(parms_.fAbortLeftMouse, parms_.fAbortRightMouse, [this] { stop(); });
   // The GUI thread hands the frames over: it is raised with the writer for "High" and above.
   const RaisedThreadPriority raised(priority_);
   reportStatus(capstatus::kCapInit, "Capture start");
@@ -446,12 +457,22 @@ void CaptureSequence::finish() {
   failed_ = failed_ || !written;
   // The summary first, so that the statistics show what the file holds while the box is up.
   reportSummary(ms);
-  if (!written)
-    reportError(caperror::kWriteError,
-                Format("Error writing the capture file: %s. The file holds the %.2f seconds "
-                       "written before.",
-                       queue_->error().c_str(),
-                       double(writtenSlots_) * parms_.dwRequestMicroSecPerFrame / 1e6));
+  if (!written) reportError(caperror::kWriteError, writeErrorText());
+}
+
+// What the files hold after a failed write. Of a capture split into several files, the last
+// one holds only what was written to it, and the seconds of all of them are their total.
+std::string CaptureSequence::writeErrorText() const {
+  const uint32_t frameUs = parms_.dwRequestMicroSecPerFrame;
+  const std::string failure = "Error writing the capture file: " + queue_->error() + ". ";
+  if (queue_->files() <= 1)
+    return failure + "The file holds the " + SecondsText(writtenSlots_, frameUs) +
+           " seconds written before.";
+  const std::string last = std::filesystem::path(queue_->lastFile()).filename().string();
+  return failure + last + " holds the " + SecondsText(queue_->lastFileSlots(), frameUs) +
+         " seconds written to it before; the " + std::to_string(queue_->files()) +
+         " files of this capture hold " + SecondsText(writtenSlots_, frameUs) +
+         " seconds in all.";
 }
 
 void CaptureSequence::reportSummary(uint32_t ms) {

@@ -2,10 +2,10 @@
 // run() blocks its caller until the capture ends, as the Windows capture driver does, while a
 // local event loop keeps the interface live: frames keep arriving from the capture source, the
 // caller's status and control callbacks are called on the GUI thread, and a stop request (the
-// stop button, an alarm, the abort key or a mouse button, the time limit, the control callback
-// returning false, a full index, a failed write) ends it. Frames are copied into a fixed number
-// of buffers and written by a worker thread; a frame that finds no free buffer is dropped and
-// counted, never waited for.
+// stop button, an alarm, the abort key or a mouse button anywhere on the screen, the time limit,
+// the control callback returning false, a full index, a failed write) ends it. Frames are
+// copied into a fixed number of buffers and written by a worker thread; a frame that finds no
+// free buffer is dropped and counted, never waited for.
 //
 // Each frame takes the frame slot of the time the card captured it, counted from the first
 // frame; the sound starts with that frame and ends with the last one, so that both streams of a
@@ -183,6 +183,7 @@ private:
   int inputFrameBytes() const;
   void waitForSound();
   void finish();
+  std::string writeErrorText() const;
   void reportSummary(uint32_t ms);
   void reportPriority(bool refused);
   void reportError(int id, const std::string& text);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/shell/FileDialogColumns.h"
+#include "platform/shell/FileDialogFilters.h"
 
 namespace platform {
 
@@ -55,17 +56,6 @@ void addHelpButton(QFileDialog& dialog, QtFolderDialog& handle, const FolderBrow
   });
 }
 
-// "Text files|*.txt;*.log|All|*" as Qt's name filters: "Text files (*.txt *.log)", "All (*)".
-QStringList nameFilters(const QString& filter) {
-  const QStringList parts = filter.split('|');
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    filters << parts[i] + " (" + patterns.replace(';', ' ') + ")";
-  }
-  return filters;
-}
-
 std::optional<FileDialogChoice> runFileDialog(const FileDialogRequest& request) {
   const bool save = request.kind == FileDialogKind::kSave ||
                     request.kind == FileDialogKind::kSavePicture;
@@ -78,7 +68,7 @@ std::optional<FileDialogChoice> runFileDialog(const FileDialogRequest& request) 
   if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.initialDir.empty()) dialog.setDirectory(fromPath(request.initialDir));
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(fromPath(request.defaultExt));
-  const QStringList filters = nameFilters(request.filter);
+  const QStringList filters = FileDialogNameFilters(request.filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     const qsizetype index = std::clamp<qsizetype>(request.filterIndex, 1, filters.size()) - 1;

@@ -1,9 +1,11 @@
 // A capture file on a disk with room for `capacity` bytes of it: appends past that are cut short
 // with "No space left on device", while writes over bytes the file holds and cutting it short
-// work, as on a full disk. FullDisk puts such a file behind every capture while it lives.
+// work, as on a full disk. FullDisk puts such a file behind every capture while it lives, each
+// file with room of its own; SharedDisk puts every file on one disk whose room they share.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,6 +42,42 @@ private:
   std::string error_;
 };
 
+// A file whose appends take from the room the files of one disk share (`room` counts the bytes
+// still free); cutting it short gives the bytes back.
+class SharedDiskFile : public platform::AviFile {
+public:
+  SharedDiskFile(std::unique_ptr<platform::AviFile> file, std::shared_ptr<uint64_t> room)
+      : file_(std::move(file)), room_(std::move(room)) {}
+
+  size_t append(const uint8_t* data, size_t size) override {
+    const size_t taken = file_->append(data, size_t(std::min<uint64_t>(*room_, size)));
+    *room_ -= taken;
+    if (taken < size) error_ = "No space left on device";
+    return taken;
+  }
+  bool writeAt(uint64_t offset, const uint8_t* data, size_t size) override {
+    if (offset + size > file_->size()) {
+      error_ = "No space left on device";
+      return false;
+    }
+    return file_->writeAt(offset, data, size);
+  }
+  bool truncate(uint64_t size) override {
+    const uint64_t before = file_->size();
+    if (!file_->truncate(size)) return false;
+    if (size < before) *room_ += before - size;
+    return true;
+  }
+  uint64_t size() const override { return file_->size(); }
+  bool close() override { return file_->close(); }
+  std::string error() const override { return error_.empty() ? file_->error() : error_; }
+
+private:
+  std::unique_ptr<platform::AviFile> file_;
+  std::shared_ptr<uint64_t> room_;
+  std::string error_;
+};
+
 class FullDisk {
 public:
   explicit FullDisk(uint64_t capacity) {
@@ -53,6 +91,25 @@ public:
   ~FullDisk() { platform::SetAviFileOpener(std::move(previous_)); }
   FullDisk(const FullDisk&) = delete;
   FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+  platform::AviFileOpener previous_;
+};
+
+class SharedDisk {
+public:
+  explicit SharedDisk(uint64_t capacity) {
+    auto room = std::make_shared<uint64_t>(capacity);
+    previous_ = platform::SetAviFileOpener([room](const std::string& path, std::string* error)
+                                               -> std::unique_ptr<platform::AviFile> {
+      std::unique_ptr<platform::AviFile> file = platform::OpenPosixAviFile(path, error);
+      if (!file) return nullptr;
+      return std::make_unique<SharedDiskFile>(std::move(file), room);
+    });
+  }
+  ~SharedDisk() { platform::SetAviFileOpener(std::move(previous_)); }
+  SharedDisk(const SharedDisk&) = delete;
+  SharedDisk& operator=(const SharedDisk&) = delete;
 
 private:
   platform::AviFileOpener previous_;

@@ -1,7 +1,10 @@
-// Mouse input for widget tests: events sent straight to a widget, as a user's would arrive.
+// Mouse and keyboard input for widget tests: events sent straight to a widget, as a user's
+// would arrive.
 #pragma once
 
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -22,6 +25,23 @@ inline void MoveTo(QWidget* w, QPoint at) {
 }
 inline void ReleaseAt(QWidget* w, QPoint at) {
   SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, at, Qt::NoButton);
+}
+
+// Digits typed into a field one key at a time, as a user types them.
+inline void TypeDigits(QWidget* field, const char* digits) {
+  for (const char* c = digits; *c; ++c) {
+    const Qt::Key key = Qt::Key(Qt::Key_0 + (*c - '0'));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(*c)));
+    QCoreApplication::sendEvent(field, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(*c)));
+    QCoreApplication::sendEvent(field, &release);
+  }
+}
+
+// The user leaves a field for another control of its window (Tab).
+inline void LeaveField(QWidget* field) {
+  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(field, &leave);
 }
 
 }  // namespace testing_support
