@@ -11,6 +11,9 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <string>
 
 #include "controls/Rxslider.h"
 #include "controls/Rxspin.h"
@@ -102,6 +105,14 @@ void TForm6::showFrequency(double mhz) {
   ScrollBar1->setValue(int(std::trunc(mhz * 100)));
 }
 
+// A row without a frequency (an emptied one) shows an empty field, not the field's lowest value:
+// "Ok" stores no frequency for it.
+void TForm6::showFrequency(const std::string& cell) {
+  const std::optional<double> mhz = LeadingNumberIn(cell);
+  showFrequency(mhz.value_or(0));
+  if (!mhz) RxSpinEdit1->SetText("");
+}
+
 void TForm6::showValues(const int32_t (&values)[kChannelValues]) {
   rxslider::TRxSlider* sliders[] = {RxSlider1, RxSlider2, RxSlider3, RxSlider4, RxSlider5};
   for (int i = 0; i < kChannelValues; ++i) sliders[i]->SetValue(values[i]);
@@ -125,7 +136,7 @@ void TForm6::StringGrid1Click() {
     previewPicture(values[kBrightness], values[kContrast], values[kHue], values[kSaturation]);
   }
   showValues(values);
-  showFrequency(f);
+  showFrequency(grid.Cell(kColFreq, r));
   Edit2->SetText(grid.Cell(kColName, r));
   ComboBox1->setCurrentIndex(s < uint32_t(ComboBox1->count()) ? int(s) : -1);
   for (rxslider::TRxSlider* slider : {RxSlider1, RxSlider2, RxSlider3, RxSlider4, RxSlider5})
@@ -160,8 +171,9 @@ void TForm6::RxSpinEdit1Change() {
     gui::ScopedFlag following(followingField_);
     ScrollBar1->setValue(int(std::trunc(v * 100)));
   }
-  if (!ScanInProgress()) TuneFrequency(float(v));
+  // A preview has tuned the selection itself (an emptied row's field reads as its lowest value).
   if (previewing_) return;
+  if (!ScanInProgress()) TuneFrequency(float(v));
   const std::string text = gui::FloatToStr(v);
   if (GridMode()) {
     model_.SetFrequencyText(text);

@@ -5,11 +5,13 @@
 #include <QMenu>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QWindow>
 
 #include "PanelFixture.h"
 #include "controls/RxLabel.h"
@@ -22,6 +24,7 @@
 #include "gui/CustomEdit.h"
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
+#include "support/qt/EventWait.h"
 #include "support/qt/WidgetInput.h"
 #include "viewer/Clist.h"
 #include "viewer/Range.h"
@@ -208,6 +211,46 @@ TEST_F(ChannelListTest, DeleteAllAndOkLeaveOneChannel) {
   EXPECT_EQ(ChannelTable[kAvRow].Name, "Video") << "the input rows come back";
   // The tray lists the committed channels: one item, the separator, the five fixed items.
   EXPECT_EQ(Form1->PopupMenu4->actions().size(), 7);
+}
+
+// "Удалить все", a name typed, "Ok", as the user does it: what the editors show then is what
+// is stored, and what the panel applies.
+TEST_F(ChannelListTest, AfterDeleteAllTheEditorsShowWhatOkStores) {
+  openOn(1);
+  ASSERT_EQ(Form6->Edit2->Text(), "Sim Two");
+  Form6->Button4->click();
+  EXPECT_EQ(Form6->Edit2->Text(), "");
+  EXPECT_EQ(Form6->RxSpinEdit1->Text(), "") << "no frequency";
+  EXPECT_EQ(Form6->ComboBox1->currentIndex(), -1) << "no standard";
+  rxslider::TRxSlider* sliders[] = {Form6->RxSlider1, Form6->RxSlider2, Form6->RxSlider3,
+                                    Form6->RxSlider4, Form6->RxSlider5};
+  for (rxslider::TRxSlider* slider : sliders) EXPECT_EQ(slider->Value(), 0);
+
+  Form6->activateWindow();
+  Form6->Edit2->setFocus();
+  ASSERT_TRUE(test_support::RunUntil([] { return Form6->Edit2->hasFocus(); }));
+  for (char c : std::string("Only")) {
+    const QString text(QChar::fromLatin1(c));
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent e(t, QKeySequence(text)[0].key(), Qt::NoModifier, text);
+      QCoreApplication::sendEvent(Form6->windowHandle(), &e);
+    }
+  }
+  EXPECT_EQ(Form6->Edit2->Text(), "Only");
+  const std::string fieldShown = Form6->RxSpinEdit1->Text();
+  int shown[5];
+  for (int i = 0; i < 5; ++i) shown[i] = sliders[i]->Value();
+  Form6->Button6->click();
+
+  ASSERT_EQ(NumOfChannels, 1);
+  const ChannelRecord& r = ChannelTable[0];
+  EXPECT_EQ(r.Name, "Only");
+  EXPECT_EQ(fieldShown, "");
+  EXPECT_FLOAT_EQ(r.Freq, 0) << "the empty field";
+  EXPECT_EQ(r.System, 0) << "no standard: AUTO";
+  const uint8_t stored[] = {r.Volume, r.Brightness, r.Contrast, r.Hue, r.Saturation};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(stored[i], shown[i]) << "value " << i;
+  EXPECT_EQ(Form1->RxSlider2->Value(), shown[1]) << "the panel applies what was stored";
 }
 
 TEST_F(ChannelListTest, TheFrequencyFieldWritesItsShortestText) {
