@@ -23,6 +23,7 @@
 #include "gui/NumberText.h"
 #include "gui/ScopedFlag.h"
 #include "viewer/Clist.h"
+#include "viewer/KeyboardHook.h"
 #include "viewer/Range.h"
 #include "viewer/Vyxu.h"
 #include "viewer/VyxuScan.h"
@@ -91,12 +92,14 @@ void TForm6::attachEditorHandlers() {
   RxSlider4->OnChange = [this](gui::TControl*) { RxSlider4Change(); };
   RxSlider5->OnChange = [this](gui::TControl*) { RxSlider5Change(); };
   // The text fields, the found list and the grid keep the hot keys away while they have the
-  // focus.
+  // focus, however they got it: the window opening or coming to the front included. Entering
+  // and leaving a field say the same within the window.
   for (gui::TCustomEdit* field : {Edit2, Edit1, static_cast<gui::TCustomEdit*>(RxSpinEdit1)})
     field->OnEnter = [](QWidget*) { TextFieldEntered(); };
   RxSpinEdit1->OnExit = [](QWidget*) { TextFieldLeft(); };
-  for (QWidget* w : {static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(StringGrid1)})
-    w->installEventFilter(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit2, Edit1, RxSpinEdit1, ListBox1,
+                                                    StringGrid1})
+    KeepHotKeysOffWhileFocused(w);
 }
 
 void TForm6::showFrequency(double mhz) {

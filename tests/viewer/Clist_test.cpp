@@ -213,6 +213,49 @@ TEST_F(ChannelListTest, DeleteAllAndOkLeaveOneChannel) {
   EXPECT_EQ(Form1->PopupMenu4->actions().size(), 7);
 }
 
+// Reopened after "Ok" or "Отмена" was clicked, the list takes the keys itself, as when it first
+// opened: a digit or Down moves its selection, never the channel behind it. Closed, the hot keys
+// are back.
+TEST_F(ChannelListTest, KeysGoToTheListHoweverItWasLeft) {
+  startWith(kSix, 2);
+  finishStartup();
+  auto typeInto = [](QWidget* window, int key, const char* text) {
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent e(t, key, Qt::NoModifier, QString::fromLatin1(text));
+      QCoreApplication::sendEvent(window->windowHandle(), &e);
+    }
+  };
+  auto openList = [] {
+    Form1->SpeedButton2Click();
+    ASSERT_TRUE(test_support::RunUntil([] { return Form6->isActiveWindow(); }));
+    processEvents();
+  };
+  for (QPushButton* closer : {Form6->Button6, Form6->Button10}) {
+    SCOPED_TRACE(closer->objectName().toStdString());
+    openList();
+    // The window system's press gives the button the focus, as a real click does.
+    closer->setFocus(Qt::MouseFocusReason);
+    const QPoint centre = closer->rect().center();
+    testing_support::PressAt(closer, centre);
+    testing_support::ReleaseAt(closer, centre);
+    ASSERT_FALSE(Form6->isVisible());
+    ASSERT_EQ(CurChannel, 2);
+
+    openList();
+    typeInto(Form6, Qt::Key_5, "5");
+    typeInto(Form6, Qt::Key_Down, "");
+    EXPECT_TRUE(Form6->isVisible());
+    EXPECT_EQ(CurChannel, 2) << "no channel key, no channel step";
+    Form6->Button10Click();
+    processEvents();
+    EXPECT_EQ(CurChannel, 2);
+    typeInto(Form1, Qt::Key_5, "5");
+    EXPECT_EQ(CurChannel, 4) << "the hot keys are back";
+    CurChannel = 2;
+    Form1->ReSet();
+  }
+}
+
 // "Удалить все", a name typed, "Ok", as the user does it: what the editors show then is what
 // is stored, and what the panel applies.
 TEST_F(ChannelListTest, AfterDeleteAllTheEditorsShowWhatOkStores) {
