@@ -230,14 +230,17 @@ TEST_F(ChannelListTest, KeysGoToTheListHoweverItWasLeft) {
     ASSERT_TRUE(test_support::RunUntil([] { return Form6->isActiveWindow(); }));
     processEvents();
   };
+  // The window system's press gives a button the focus where its policy says so.
+  auto click = [](QAbstractButton* button) {
+    if (button->focusPolicy() & Qt::ClickFocus) button->setFocus(Qt::MouseFocusReason);
+    const QPoint centre = button->rect().center();
+    testing_support::PressAt(button, centre);
+    testing_support::ReleaseAt(button, centre);
+  };
   for (QPushButton* closer : {Form6->Button6, Form6->Button10}) {
     SCOPED_TRACE(closer->objectName().toStdString());
     openList();
-    // The window system's press gives the button the focus, as a real click does.
-    closer->setFocus(Qt::MouseFocusReason);
-    const QPoint centre = closer->rect().center();
-    testing_support::PressAt(closer, centre);
-    testing_support::ReleaseAt(closer, centre);
+    click(closer);
     ASSERT_FALSE(Form6->isVisible());
     ASSERT_EQ(CurChannel, 2);
 
@@ -254,6 +257,19 @@ TEST_F(ChannelListTest, KeysGoToTheListHoweverItWasLeft) {
     CurChannel = 2;
     Form1->ReSet();
   }
+
+  // Back from the scan dialog, opened and cancelled by clicks, the keys are the list's again.
+  openList();
+  click(Form6->Button12);
+  ASSERT_TRUE(test_support::RunUntil([] { return Form4->isActiveWindow(); }));
+  click(Form4->Button2);
+  Form6->activateWindow();  // the window manager's part
+  ASSERT_TRUE(test_support::RunUntil([] { return Form6->isActiveWindow(); }));
+  processEvents();
+  typeInto(Form6, Qt::Key_5, "5");
+  typeInto(Form6, Qt::Key_Down, "");
+  EXPECT_EQ(CurChannel, 2) << "no channel key, no channel step after the scan dialog";
+  Form6->Button10Click();
 }
 
 // "Удалить все", a name typed, "Ok", as the user does it: what the editors show then is what
