@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 
 #include "gui/Cp1251.h"
@@ -143,17 +144,30 @@ void TCustomEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+// The focus coming back with its window's activation, or from the field's own context menu, is
+// no entering: the field never left. The focus a field gets as its window opens is: the field
+// takes the keys from then on, as one the user clicked.
 void TCustomEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (windowOrPopupReason(event)) return;
+  if (event->reason() == Qt::PopupFocusReason) return;
+  if (event->reason() == Qt::ActiveWindowFocusReason && entered_) return;
   if (autoSelect_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) SelectAll();
+  entered_ = true;
   DoEnter();
 }
 
 void TCustomEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   if (windowOrPopupReason(event)) return;
+  entered_ = false;
   DoExit();
+}
+
+// Hidden with its window (or alone), the field is entered again when it next gets the focus.
+// Its window decides what leaving this way means: nothing here is left by a hiding.
+void TCustomEdit::hideEvent(QHideEvent* event) {
+  QLineEdit::hideEvent(event);
+  if (!event->spontaneous()) entered_ = false;
 }
 
 void TCustomEdit::mouseDoubleClickEvent(QMouseEvent* event) {

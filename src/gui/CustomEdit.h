@@ -84,6 +84,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
@@ -91,6 +92,8 @@ private:
   bool autoSelect_ = true;
   bool ctl3D_ = true;
   TBorderStyle borderStyle_ = bsSingle;
+  // Entered (DoEnter) and not left since: its window only lost the activation.
+  bool entered_ = false;
   TColor color_ = clWindow;
   TFont font_;
 };

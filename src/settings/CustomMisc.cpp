@@ -44,7 +44,12 @@ void chooseProgram(QWidget* owner, QLineEdit* edit) {
 
 }  // namespace
 
-void TForm7::CheckBox1Click() { Settings.OSDEnabled = CheckBox1->isChecked(); }
+// Switched on, the OSD is there at once: the TV window gets its OSD windows when it has none
+// (the program started with the OSD off).
+void TForm7::CheckBox1Click() {
+  Settings.OSDEnabled = CheckBox1->isChecked();
+  if (Settings.OSDEnabled) call(DialogHooks().makeOsdWindows);
+}
 void TForm7::CheckBox2Click() { Settings.Remote = CheckBox2->isChecked(); }
 void TForm7::CheckBox3Click() { Settings.SoundOffOnStart = CheckBox3->isChecked(); }
 void TForm7::CheckBox4Click() { Settings.IntellimouseReverse = CheckBox4->isChecked(); }

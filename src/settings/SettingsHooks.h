@@ -26,6 +26,8 @@ struct SettingsDialogHooks {
   std::function<void(uint32_t)> restyleTvWindow;
   std::function<void()> destroyTvWindow;
   std::function<bool()> createTvWindow;
+  // The TV window's OSD windows made, when it exists and has none.
+  std::function<void()> makeOsdWindows;
   std::function<void()> installKeyboardHook;
   std::function<void()> removeKeyboardHook;
 };

@@ -113,10 +113,6 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == Panel3) captionMouse(event);
-  if (watched == ListBox1 || watched == StringGrid1) {
-    if (event->type() == QEvent::FocusIn) TextFieldEntered();
-    if (event->type() == QEvent::FocusOut) TextFieldLeft();
-  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -138,11 +134,14 @@ int TForm6::ChannelBeforeScan(int otherwise) const {
   return channelBeforeScan_.value_or(otherwise);
 }
 
-// Whenever it is shown the window lies inside the screen's free area.
+// Whenever it is shown the window lies inside the screen's free area, and the keys go to the
+// grid, whatever had the focus when it was hidden (a button clicked last): there they move the
+// selection, and no hot key changes the channel behind the list.
 void TForm6::showEvent(QShowEvent* event) {
   // Shown again by the panel (not by a scan, nor brought back from the minimised state): no
   // scan ran yet.
   if (!event->spontaneous() && !ScanInProgress()) channelBeforeScan_.reset();
+  if (!event->spontaneous()) StringGrid1->setFocus(Qt::OtherFocusReason);
   gui::FitOnScreen(this, false);
   QWidget::showEvent(event);
 }

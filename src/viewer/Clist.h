@@ -183,6 +183,7 @@ private:
   void setForAll(ChannelValue value);
   // The editors take a row's or a found frequency's values without writing them back.
   void showFrequency(double mhz);
+  void showFrequency(const std::string& cell);
   void showValues(const int32_t (&values)[kChannelValues]);
   void sliderChanged(ChannelValue value);
   // The frame and caption-bar drag.

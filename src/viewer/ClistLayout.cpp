@@ -107,6 +107,7 @@ TForm6::TForm6(QWidget* owner)
   createCaptionBar();
   attachHandlers();
   attachEditorHandlers();
+  layout::ButtonsKeepTheFocusWhereItIs(this);
   setGridMode(true);
   Timer1.SetInterval(300);
   Timer1.SetOnTimer([this](gui::TTimer*) { Timer1Timer(); });

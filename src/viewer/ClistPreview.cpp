@@ -11,6 +11,9 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <string>
 
 #include "controls/Rxslider.h"
 #include "controls/Rxspin.h"
@@ -20,6 +23,7 @@
 #include "gui/NumberText.h"
 #include "gui/ScopedFlag.h"
 #include "viewer/Clist.h"
+#include "viewer/KeyboardHook.h"
 #include "viewer/Range.h"
 #include "viewer/Vyxu.h"
 #include "viewer/VyxuScan.h"
@@ -88,18 +92,28 @@ void TForm6::attachEditorHandlers() {
   RxSlider4->OnChange = [this](gui::TControl*) { RxSlider4Change(); };
   RxSlider5->OnChange = [this](gui::TControl*) { RxSlider5Change(); };
   // The text fields, the found list and the grid keep the hot keys away while they have the
-  // focus.
+  // focus, however they got it: the window opening or coming to the front included. Entering
+  // and leaving a field say the same within the window.
   for (gui::TCustomEdit* field : {Edit2, Edit1, static_cast<gui::TCustomEdit*>(RxSpinEdit1)})
     field->OnEnter = [](QWidget*) { TextFieldEntered(); };
   RxSpinEdit1->OnExit = [](QWidget*) { TextFieldLeft(); };
-  for (QWidget* w : {static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(StringGrid1)})
-    w->installEventFilter(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit2, Edit1, RxSpinEdit1, ListBox1,
+                                                    StringGrid1})
+    KeepHotKeysOffWhileFocused(w);
 }
 
 void TForm6::showFrequency(double mhz) {
   RxSpinEdit1->SetValue(mhz);
   gui::ScopedFlag following(followingField_);
   ScrollBar1->setValue(int(std::trunc(mhz * 100)));
+}
+
+// A row without a frequency (an emptied one) shows an empty field, not the field's lowest value:
+// "Ok" stores no frequency for it.
+void TForm6::showFrequency(const std::string& cell) {
+  const std::optional<double> mhz = LeadingNumberIn(cell);
+  showFrequency(mhz.value_or(0));
+  if (!mhz) RxSpinEdit1->SetText("");
 }
 
 void TForm6::showValues(const int32_t (&values)[kChannelValues]) {
@@ -125,7 +139,7 @@ void TForm6::StringGrid1Click() {
     previewPicture(values[kBrightness], values[kContrast], values[kHue], values[kSaturation]);
   }
   showValues(values);
-  showFrequency(f);
+  showFrequency(grid.Cell(kColFreq, r));
   Edit2->SetText(grid.Cell(kColName, r));
   ComboBox1->setCurrentIndex(s < uint32_t(ComboBox1->count()) ? int(s) : -1);
   for (rxslider::TRxSlider* slider : {RxSlider1, RxSlider2, RxSlider3, RxSlider4, RxSlider5})
@@ -160,8 +174,9 @@ void TForm6::RxSpinEdit1Change() {
     gui::ScopedFlag following(followingField_);
     ScrollBar1->setValue(int(std::trunc(v * 100)));
   }
-  if (!ScanInProgress()) TuneFrequency(float(v));
+  // A preview has tuned the selection itself (an emptied row's field reads as its lowest value).
   if (previewing_) return;
+  if (!ScanInProgress()) TuneFrequency(float(v));
   const std::string text = gui::FloatToStr(v);
   if (GridMode()) {
     model_.SetFrequencyText(text);

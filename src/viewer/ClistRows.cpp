@@ -79,9 +79,12 @@ void TForm6::Button1Click() {
   StringGrid1Click();
 }
 
+// The emptied row is what "Ok" would store now: the editors show it, as after a delete, so
+// that a name typed there goes with the values the user sees.
 void TForm6::Button4Click() {
   model_.DeleteAll();
   showGrid();
+  StringGrid1Click();
 }
 
 void TForm6::Button5Click() { ListBox1->clear(); }

@@ -55,6 +55,11 @@ protected:
       // The field's context menu takes the focus for a moment; its keys are no hot keys.
       InstallKeyboardHook();
       removed_ = false;
+    } else if (event->type() == QEvent::Hide && !event->spontaneous() && removed_) {
+      // Hidden with its window: the keys come back at once, not only when the window system
+      // has moved the activation elsewhere.
+      InstallKeyboardHook();
+      removed_ = false;
     }
     return false;
   }

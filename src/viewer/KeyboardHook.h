@@ -28,9 +28,10 @@ void InstallKeyboardHook();
 // Removes the hook.
 void RemoveKeyboardHook();
 
-// For a text field: the hook is removed while the field has the focus and installed again when
-// the focus leaves it (not for the field's own context menu), or when the field goes away with
-// the focus.
+// For a text field: the hook is removed while the field has the focus, however it got it (a
+// click, the keyboard, its window opening or coming to the front), and installed again when the
+// focus leaves it (not for the field's own context menu, but for another window), or when the
+// field is hidden or goes away with the focus.
 void KeepHotKeysOffWhileFocused(QWidget* field);
 
 // The key flags of a key event, as the hook reads them.

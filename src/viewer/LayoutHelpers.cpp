@@ -1,5 +1,6 @@
 #include "viewer/LayoutHelpers.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QWidget>
 
@@ -93,6 +94,11 @@ void SetShowHint(QWidget* control, bool show) {
 bool ShowHint(const QWidget* control) {
   const QVariant value = control->property(kShowHint);
   return !value.isValid() || value.toBool();
+}
+
+void ButtonsKeepTheFocusWhereItIs(QWidget* window) {
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    button->setFocusPolicy(Qt::TabFocus);
 }
 
 FocusLossHandler::FocusLossHandler(QObject* parent, std::function<void()> handler)

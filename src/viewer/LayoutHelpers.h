@@ -40,6 +40,10 @@ QPalette DarkFace(QPalette base);
 void SetShowHint(QWidget* control, bool show);
 bool ShowHint(const QWidget* control);
 
+// The window's buttons, check boxes and radio buttons take the focus by Tab only: a click on one
+// leaves the keys with the field or grid the user was in, where they are no hot keys.
+void ButtonsKeepTheFocusWhereItIs(QWidget* window);
+
 // Calls `handler` whenever the watched widget loses the focus.
 class FocusLossHandler : public QObject {
 public:

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -54,8 +55,11 @@ void TForm4::FormShow() {
   activateWindow();
 }
 
-// Whenever it is shown the dialog lies inside the screen's free area.
+// Whenever it is shown the dialog lies inside the screen's free area, with the keys in the lower
+// limit, as when it first opens, whatever had the focus when it was hidden (a button clicked
+// last): typed digits go into the range, never to the channel keys.
 void TForm4::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) Edit1->setFocus(Qt::OtherFocusReason);
   gui::FitOnScreen(this, false);
   QWidget::showEvent(event);
   FormShow();
@@ -84,6 +88,9 @@ void TForm4::attachHandlers() {
   Edit1->OnExit = [this](QWidget*) { Edit1Exit(); };
   Edit2->OnExit = [this](QWidget*) { Edit2Exit(); };
   Edit3->OnExit = [this](QWidget*) { Edit3Exit(); };
+  // Entering and leaving see the moves within the dialog; the focus the dialog takes and gives
+  // up as a window (opening, coming to the front, another window, closing) is followed too.
+  for (gui::TCustomEdit* field : {Edit1, Edit2, Edit3}) KeepHotKeysOffWhileFocused(field);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }

@@ -70,6 +70,7 @@ TForm4::TForm4(QWidget* owner)
   createDetector();
   createButtons();
   attachHandlers();
+  layout::ButtonsKeepTheFocusWhereItIs(this);
 }
 
 void TForm4::createRangeFields() {

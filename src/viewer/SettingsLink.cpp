@@ -61,6 +61,7 @@ void ConnectSettingsDialog() {
   hooks.restyleTvWindow = restyleTvWindow;
   hooks.destroyTvWindow = destroyTvWindow;
   hooks.createTvWindow = createTvWindow;
+  hooks.makeOsdWindows = MakeOsdWindows;
   hooks.installKeyboardHook = InstallKeyboardHook;
   hooks.removeKeyboardHook = RemoveKeyboardHook;
 }

@@ -38,17 +38,43 @@ bool sameLetters(const std::string& a, const std::string& b) {
   });
 }
 
+// Why a snapshot fails, after the name of the file it would have written.
+constexpr const char* kNoTvWindow = "There is no TV window to take the picture from.";
+constexpr const char* kNoDriver = "The TV window's capture driver is not connected.";
+constexpr const char* kNotWritten =
+    "The capture driver gave no picture, or it could not be written.";
+constexpr const char* kFolderInTheWay =
+    "The folder %s cannot be made: a file of that name is in the way.";
+constexpr const char* kFolderNotMade = "The folder %s cannot be made: %s.";
+
+[[noreturn]] void snapshotFailed(const fs::path& file, const std::string& reason) {
+  throw gui::EFCreateError(
+      gui::FormatText(gui::texts::kFileCreateError, file.c_str()) + "\n" + reason);
+}
+
+// The folder the snapshot goes into is there, or the reason it is not.
+void checkFolder(const fs::path& folder, const std::error_code& made, const fs::path& file) {
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return;
+  if (fs::exists(folder, error))
+    snapshotFailed(file, gui::FormatText(kFolderInTheWay, folder.c_str()));
+  const std::error_code why = made ? made : error;
+  snapshotFailed(file, gui::FormatText(kFolderNotMade, folder.c_str(), why.message().c_str()));
+}
+
 // The driver's message sequence of a snapshot: preview at the snapshot rate, two grabs (the
-// second one is the picture), the overlay back on, the frame written as a bitmap file.
-bool captureFrameTo(const fs::path& bmp) {
+// second one is the picture), the overlay back on, the frame written as a bitmap file. A frame
+// that cannot be saved ends the snapshot, naming `file`, the picture the user asked for.
+void captureFrameTo(const fs::path& bmp, const fs::path& file) {
   TvScreen* tv = TvScreenWindow.data();
-  if (!tv) return false;
+  if (!tv) snapshotFailed(file, kNoTvWindow);
+  if (!tv->driverConnected()) snapshotFailed(file, kNoDriver);
   tv->setPreview(true);
   tv->setPreviewRate(kSnapshotPreviewRateMs);
   tv->grabFrame();
   tv->grabFrame();
   tv->setOverlay(true);
-  return tv->saveDib(qtPath(bmp));
+  if (!tv->saveDib(qtPath(bmp))) snapshotFailed(file, kNotWritten);
 }
 
 // Removes the intermediate BMP of a JPEG snapshot on every way out.
@@ -121,33 +147,41 @@ std::string SnapshotName(const std::tm& t) {
 }
 
 fs::path ImagesFolder() {
+  std::error_code ignored;  // a folder that cannot be made fails the save
+  return ImagesFolder(ignored);
+}
+
+fs::path ImagesFolder(std::error_code& error) {
+  error.clear();
   const fs::path home = ExeDir.empty() ? fs::current_path() : fs::path(ExeDir);
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(home, error)) {
+  std::error_code listing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(home, listing)) {
     const std::string name = entry.path().filename().string();
-    if (sameLetters(name, "Images") && entry.is_directory(error)) return entry.path();
+    if (sameLetters(name, "Images") && entry.is_directory(listing)) return entry.path();
   }
   const fs::path folder = home / "Images";
-  fs::create_directory(folder, error);  // a folder that cannot be made fails the save
+  fs::create_directory(folder, error);
   return folder;
 }
 
 void GrabFrame() {
   gui::ScopedFlag previewMode(TvPreviewMode);
   const SnapshotOptions options = CurrentSnapshotOptions();
-  const fs::path folder = ImagesFolder();
+  std::error_code made;
+  const fs::path folder = ImagesFolder(made);
   // A date-and-time name is the snapshot's own: one taken in the same second gets the next free
   // name. The fixed names are overwritten each time.
   const std::string name = Settings.ImgToSingleFile
                                ? FreeSnapshotName(folder, SnapshotName(platform::LocalTimeNow()))
                                : std::string("frame");
   const fs::path bmp = folder / (name + ".bmp");
+  const fs::path file = options.jpeg ? folder / (name + ".jpg") : bmp;
+  checkFolder(folder, made, file);
   // A frame that could not be saved ends the snapshot: an older file of that name is no
   // picture of now.
-  if (!captureFrameTo(bmp))
-    throw gui::EFCreateError(gui::FormatText(gui::texts::kFileCreateError, bmp.c_str()));
+  captureFrameTo(bmp, file);
   if (options.jpeg)
-    convertToJpeg(bmp, folder / (name + ".jpg"), options.encoding);
+    convertToJpeg(bmp, file, options.encoding);
   else
     ShowSnapshotPreview(bmp);
 }

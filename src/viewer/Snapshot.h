@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "viewer/SnapshotJpeg.h"
 
@@ -30,11 +31,14 @@ std::string FreeSnapshotName(const std::filesystem::path& folder, const std::str
 // The Images folder of the program folder: one that exists in any letter case, else "Images",
 // made when missing.
 std::filesystem::path ImagesFolder();
+// The same; `error` says why a missing folder could not be made.
+std::filesystem::path ImagesFolder(std::error_code& error);
 
 // Takes one snapshot. The TV window grabs a frame and writes it as a BMP file; in JPEG mode the
-// BMP is converted and removed. Raises EFCreateError "Cannot create file %s" when no frame could
-// be saved (no TV window or driver, or the file cannot be written), and EJPEG for an encoding
-// error; TvPreviewMode is set only while it runs.
+// BMP is converted and removed. Raises EFCreateError "Cannot create file %s" with the picture's
+// file (the JPEG in JPEG mode) and, on a line of its own, the reason when no frame could be saved
+// (no Images folder, no TV window or driver, the file cannot be written), and EJPEG for an
+// encoding error; TvPreviewMode is set only while it runs.
 void GrabFrame();
 
 // Shows a snapshot file as the capture window's preview.

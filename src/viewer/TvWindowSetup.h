@@ -13,6 +13,9 @@ void CreateTvWindow();
 // Creates the TV window again after the external capture program: the OSD windows are 200 x 20
 // with id 10006; the driver is connected and the overlay switched on.
 void RebuildTvWindow();
+// The OSD windows as the start-up makes them (200 x 200), on a TV window that has none: the OSD
+// switched on while the program runs.
+void MakeOsdWindows();
 // Destroys the TV window and its OSD windows.
 void DestroyTvWindow();
 // Asks the TV window and one OSD window (when they exist) to repaint.

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -387,6 +388,8 @@ std::string LineVolumeText(int v);
 // What the manual frequency entry reads: the longest decimal number at the start of the text,
 // 0 when there is none.
 double LeadingNumber(const std::string& text);
+// The same number, or nothing when the text starts with none.
+std::optional<double> LeadingNumberIn(const std::string& text);
 
 // The scheduler, capture window, channel list and settings dialog take the stay-on-top option's
 // layer, so that they open above the TV window and the panel (VyxuPanelOptions.cpp).

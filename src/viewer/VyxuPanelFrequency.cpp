@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "controls/RxSpeedButton.h"
@@ -33,9 +34,9 @@ std::string frequencyText(double mhz) {
 }  // namespace
 
 // The longest decimal number at the start of the text (after blanks): sign, digits, a '.' with
-// digits, an exponent. 0 when the text starts with none. Only such plain numbers count: "inf",
-// "nan" or hexadecimal forms, which a library conversion would take, give 0.
-double LeadingNumber(const std::string& text) {
+// digits, an exponent. Only such plain numbers count: "inf", "nan" or hexadecimal forms, which a
+// library conversion would take, are none.
+std::optional<double> LeadingNumberIn(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
   const size_t start = i;
@@ -50,7 +51,7 @@ double LeadingNumber(const std::string& text) {
     ++i;
     mantissa += digits();
   }
-  if (mantissa == 0) return 0;
+  if (mantissa == 0) return std::nullopt;
   size_t end = i;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
@@ -62,6 +63,8 @@ double LeadingNumber(const std::string& text) {
   std::sscanf(text.substr(start, end - start).c_str(), "%lf", &value);
   return value;
 }
+
+double LeadingNumber(const std::string& text) { return LeadingNumberIn(text).value_or(0); }
 
 void TForm1::attachFrequencyHandlers() {
   RxSpinEdit1->OnChange = [this](QWidget*) { RxSpinEdit1Change(); };
@@ -119,8 +122,9 @@ void TForm1::endManualEntry() {
   std::string text = Edit3->Text();
   for (char& c : text)
     if (c == ',') c = '.';
-  // The spin edit holds the value within 0..999; its change handler tunes and stores it.
-  RxSpinEdit1->SetValue(LeadingNumber(text));
+  // The spin edit holds the value within 0..999; its change handler tunes and stores it. A text
+  // without a number (a typo, an emptied field) is no frequency: the channel keeps its own.
+  if (const std::optional<double> mhz = LeadingNumberIn(text)) RxSpinEdit1->SetValue(*mhz);
   RxSpinEdit1->show();
   UpDown1->setEnabled(true);
 }

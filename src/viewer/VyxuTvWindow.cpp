@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kPreviewRateMs = 66;
 constexpr int kRebuiltOsdId = 10006;
+constexpr QSize kStartOsdSize(200, 200);
 
 // An invisible pop-up at (0, 0), 1600 x 1200: owning the TV window keeps it off the taskbar.
 void makeParentWindow() {
@@ -67,7 +68,7 @@ bool visible(const QWidget* window) { return window && window->isVisible(); }
 
 void CreateTvWindow() {
   TvScreen* tv = makeTvWindow();
-  if (Settings.OSDEnabled) makeOsdWindows(QSize(200, 200), 0);
+  if (Settings.OSDEnabled) makeOsdWindows(kStartOsdSize, 0);
   tv->driverConnect(int(Settings.Driver));
   tv->setOverlay(true);
   tv->setPreviewRate(kPreviewRateMs);
@@ -81,6 +82,11 @@ void RebuildTvWindow() {
   tv->driverConnect(int(Settings.Driver));
   tv->setOverlay(true);
   if (Form1) Form1->CheckBox4Click();
+}
+
+void MakeOsdWindows() {
+  if (OsdChannelWindow || OsdValueWindow) return;
+  makeOsdWindows(kStartOsdSize, 0);
 }
 
 void DestroyTvWindow() {

@@ -12,8 +12,10 @@
 #include "core/Channels.h"
 #include "core/CoreState.h"
 #include "core/Settings.h"
+#include "gui/UpDown.h"
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
+#include "settings/Custom.h"
 #include "sim/SimPicture.h"
 #include "viewer/OsdWindow.h"
 #include "viewer/TvScreen.h"
@@ -114,6 +116,29 @@ TEST_F(ChannelTest, OsdTimerOnlyWithOsdEnabled) {
   Form1->Timer6.SetEnabled(false);
   Form1->ReSet();
   EXPECT_FALSE(Form1->Timer6.Enabled());
+}
+
+// Switched on in the settings dialog, the OSD shows the next channel at once, on a TV window
+// made while it was off.
+TEST_F(ChannelTest, OsdSwitchedOnShowsTheNextChannel) {
+  writeSetting("OSDEnabled", "0", "OSD");
+  startWith({kOneStation, kFiveStation});
+  ASSERT_FALSE(OsdChannelWindow);
+  Form1->SpeedButton5Click();
+  Form7->CheckBox1->click();
+  ASSERT_TRUE(Settings.OSDEnabled);
+  Form7->CheckBox1->click();
+  Form7->CheckBox1->click();
+  Form7->hide();
+  Form1->UpDown1Click(gui::btNext);
+  ASSERT_TRUE(OsdChannelWindow);
+  ASSERT_TRUE(OsdValueWindow);
+  EXPECT_EQ(OsdChannelWindow->parentWidget(), TvScreenWindow.data());
+  EXPECT_EQ(OsdChannelWindow->text(), "Sim Five");
+  EXPECT_TRUE(OsdChannelWindow->isVisible());
+  EXPECT_EQ(TvScreenWindow->findChildren<OsdWindow*>().size(), 2) << "made once";
+  Form1->RxSlider2->SetValue(Form1->RxSlider2->Value() + 1);
+  EXPECT_TRUE(OsdValueWindow->isVisible());
 }
 
 TEST_F(ChannelTest, NewChannelRestartsTheOsdText) {

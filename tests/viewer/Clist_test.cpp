@@ -5,11 +5,13 @@
 #include <QMenu>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QWindow>
 
 #include "PanelFixture.h"
 #include "controls/RxLabel.h"
@@ -22,6 +24,7 @@
 #include "gui/CustomEdit.h"
 #include "sim/Bt848Card.h"
 #include "sim/EventLog.h"
+#include "support/qt/EventWait.h"
 #include "support/qt/WidgetInput.h"
 #include "viewer/Clist.h"
 #include "viewer/Range.h"
@@ -208,6 +211,105 @@ TEST_F(ChannelListTest, DeleteAllAndOkLeaveOneChannel) {
   EXPECT_EQ(ChannelTable[kAvRow].Name, "Video") << "the input rows come back";
   // The tray lists the committed channels: one item, the separator, the five fixed items.
   EXPECT_EQ(Form1->PopupMenu4->actions().size(), 7);
+}
+
+// Reopened after "Ok" or "Отмена" was clicked, the list takes the keys itself, as when it first
+// opened: a digit or Down moves its selection, never the channel behind it. Closed, the hot keys
+// are back.
+TEST_F(ChannelListTest, KeysGoToTheListHoweverItWasLeft) {
+  startWith(kSix, 2);
+  finishStartup();
+  auto typeInto = [](QWidget* window, int key, const char* text) {
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent e(t, key, Qt::NoModifier, QString::fromLatin1(text));
+      QCoreApplication::sendEvent(window->windowHandle(), &e);
+    }
+  };
+  auto openList = [] {
+    Form1->SpeedButton2Click();
+    ASSERT_TRUE(test_support::RunUntil([] { return Form6->isActiveWindow(); }));
+    processEvents();
+  };
+  // The window system's press gives a button the focus where its policy says so.
+  auto click = [](QAbstractButton* button) {
+    if (button->focusPolicy() & Qt::ClickFocus) button->setFocus(Qt::MouseFocusReason);
+    const QPoint centre = button->rect().center();
+    testing_support::PressAt(button, centre);
+    testing_support::ReleaseAt(button, centre);
+  };
+  for (QPushButton* closer : {Form6->Button6, Form6->Button10}) {
+    SCOPED_TRACE(closer->objectName().toStdString());
+    openList();
+    click(closer);
+    ASSERT_FALSE(Form6->isVisible());
+    ASSERT_EQ(CurChannel, 2);
+
+    openList();
+    typeInto(Form6, Qt::Key_5, "5");
+    typeInto(Form6, Qt::Key_Down, "");
+    EXPECT_TRUE(Form6->isVisible());
+    EXPECT_EQ(CurChannel, 2) << "no channel key, no channel step";
+    Form6->Button10Click();
+    processEvents();
+    EXPECT_EQ(CurChannel, 2);
+    typeInto(Form1, Qt::Key_5, "5");
+    EXPECT_EQ(CurChannel, 4) << "the hot keys are back";
+    CurChannel = 2;
+    Form1->ReSet();
+  }
+
+  // Back from the scan dialog, opened and cancelled by clicks, the keys are the list's again.
+  openList();
+  click(Form6->Button12);
+  ASSERT_TRUE(test_support::RunUntil([] { return Form4->isActiveWindow(); }));
+  click(Form4->Button2);
+  Form6->activateWindow();  // the window manager's part
+  ASSERT_TRUE(test_support::RunUntil([] { return Form6->isActiveWindow(); }));
+  processEvents();
+  typeInto(Form6, Qt::Key_5, "5");
+  typeInto(Form6, Qt::Key_Down, "");
+  EXPECT_EQ(CurChannel, 2) << "no channel key, no channel step after the scan dialog";
+  Form6->Button10Click();
+}
+
+// "Удалить все", a name typed, "Ok", as the user does it: what the editors show then is what
+// is stored, and what the panel applies.
+TEST_F(ChannelListTest, AfterDeleteAllTheEditorsShowWhatOkStores) {
+  openOn(1);
+  ASSERT_EQ(Form6->Edit2->Text(), "Sim Two");
+  Form6->Button4->click();
+  EXPECT_EQ(Form6->Edit2->Text(), "");
+  EXPECT_EQ(Form6->RxSpinEdit1->Text(), "") << "no frequency";
+  EXPECT_EQ(Form6->ComboBox1->currentIndex(), -1) << "no standard";
+  rxslider::TRxSlider* sliders[] = {Form6->RxSlider1, Form6->RxSlider2, Form6->RxSlider3,
+                                    Form6->RxSlider4, Form6->RxSlider5};
+  for (rxslider::TRxSlider* slider : sliders) EXPECT_EQ(slider->Value(), 0);
+
+  Form6->activateWindow();
+  Form6->Edit2->setFocus();
+  ASSERT_TRUE(test_support::RunUntil([] { return Form6->Edit2->hasFocus(); }));
+  for (char c : std::string("Only")) {
+    const QString text(QChar::fromLatin1(c));
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent e(t, QKeySequence(text)[0].key(), Qt::NoModifier, text);
+      QCoreApplication::sendEvent(Form6->windowHandle(), &e);
+    }
+  }
+  EXPECT_EQ(Form6->Edit2->Text(), "Only");
+  const std::string fieldShown = Form6->RxSpinEdit1->Text();
+  int shown[5];
+  for (int i = 0; i < 5; ++i) shown[i] = sliders[i]->Value();
+  Form6->Button6->click();
+
+  ASSERT_EQ(NumOfChannels, 1);
+  const ChannelRecord& r = ChannelTable[0];
+  EXPECT_EQ(r.Name, "Only");
+  EXPECT_EQ(fieldShown, "");
+  EXPECT_FLOAT_EQ(r.Freq, 0) << "the empty field";
+  EXPECT_EQ(r.System, 0) << "no standard: AUTO";
+  const uint8_t stored[] = {r.Volume, r.Brightness, r.Contrast, r.Hue, r.Saturation};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(stored[i], shown[i]) << "value " << i;
+  EXPECT_EQ(Form1->RxSlider2->Value(), shown[1]) << "the panel applies what was stored";
 }
 
 TEST_F(ChannelListTest, TheFrequencyFieldWritesItsShortestText) {

@@ -18,12 +18,15 @@
 #include "core/CBT848.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "platform/clock/Clock.h"
 #include "platform/profile/Profile.h"
 #include "sim/Bt848Card.h"
 #include "support/qt/EventWait.h"
 #include "gui/Timer.h"
 #include "recording/Capt.h"
+#include "settings/Custom.h"
 #include "viewer/KeyboardHook.h"
+#include "viewer/Snapshot.h"
 #include "viewer/TvScreen.h"
 #include "viewer/TvWindowSetup.h"
 #include "viewer/ViewerGlobals.h"
@@ -370,6 +373,43 @@ TEST_F(HotkeysTest, ASnapshotWithoutAPictureIsReported) {
       << boxes_->shown()[0].text;
   tap(Qt::Key_Up);
   EXPECT_EQ(CurChannel, 0) << "one channel: the step comes back to it";
+}
+
+// The box of a failed snapshot names the picture the user asked for (the JPEG) and says why it
+// could not be taken: no TV window chosen in the settings, a file named Images in the way.
+TEST_F(HotkeysTest, AFailedSnapshotSaysWhyAndNamesItsPicture) {
+  writeSetting("ImageType", "JPG");
+  startWithChannels(1);
+  const std::string images = folder_.file("Images");
+  const std::string name = SnapshotName(platform::LocalTimeNow());
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"no TV window", [] { Form7->CheckBox10->setChecked(true); },
+       "Cannot create file " + images + "/" + name + ".jpg\n" +
+           "There is no TV window to take the picture from."},
+      {"a file in the folder's way",
+       [this, images] {
+         Form7->CheckBox10->setChecked(false);
+         std::filesystem::remove_all(images);
+         folder_.write("Images", "not a folder");
+       },
+       "Cannot create file " + images + "/" + name + ".jpg\n" + "The folder " + images +
+           " cannot be made: a file of that name is in the way."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form1->SpeedButton5Click();
+    c.arrange();
+    Form7->hide();
+    boxes_->clear();
+    tap(Qt::Key_Space);
+    ASSERT_EQ(boxes_->shown().size(), 1u);
+    EXPECT_EQ(boxes_->shown()[0].text, c.text);
+  }
 }
 
 TEST_F(HotkeysTest, KeysInAMessageBoxAreItsOwn) {

@@ -180,7 +180,9 @@ TEST_F(PanelTest, ManualEntryReadsTheNumberTyped) {
     const char* typed;
     double mhz;
   };
-  const Case cases[] = {{"191,25", 191.25}, {"1200", 999}, {"abc", 0}, {" 49.75 MHz", 49.75}};
+  // A text without a number leaves the frequency as it was.
+  const Case cases[] = {{"191,25", 191.25}, {"1200", 999}, {"abc", 999}, {"", 999},
+                        {" 49.75 MHz", 49.75}};
   for (const Case& c : cases) {
     Form1->RxSpinEdit1DblClick();
     EXPECT_FALSE(Form1->RxSpinEdit1->isVisibleTo(Form1));

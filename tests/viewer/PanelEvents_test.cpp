@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "core/Settings.h"
 #include "gui/CustomEdit.h"
 #include "gui/UpDown.h"
+#include "sim/Bt848Card.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 
@@ -32,6 +34,17 @@ void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
 void click(QWidget* w, QPoint at = QPoint(3, 3)) {
   mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
   mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// A key as typed, with the character it types.
+void typeKey(QWidget* w, int qtKey) {
+  const QString text = qtKey == Qt::Key_Backspace ? QString("\b")
+                       : qtKey == Qt::Key_Space   ? QString(" ")
+                                                  : QKeySequence(qtKey).toString().toLower();
+  QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
 }
 
 void key(QWidget* w, int qtKey) {
@@ -68,6 +81,35 @@ TEST_F(PanelTest, ManualEntryByDoubleClickAndEnter) {
   key(Form1->Edit3, Qt::Key_Return);
   EXPECT_TRUE(Form1->RxSpinEdit1->isVisibleTo(Form1));
   EXPECT_FLOAT_EQ(ChannelTable[0].Freq, 105.5f);
+}
+
+// A typo or an emptied field, entered as the user does: double click, type, Enter. No number
+// is no frequency: the channel keeps its own, on the panel, on the card and in the table.
+TEST_F(PanelTest, ManualEntryWithoutANumberKeepsTheFrequency) {
+  startWithChannels(1);
+  const std::string tunedBefore = sim::Card().tunedStation()->name;
+  struct Case {
+    const char* typed;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {{"abc", {Qt::Key_A, Qt::Key_B, Qt::Key_C}},
+                        {"emptied", {Qt::Key_Backspace}},
+                        {"a blank", {Qt::Key_Space}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    mouse(Form1->RxSpinEdit1, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton,
+          Qt::LeftButton);
+    mouse(Form1->RxSpinEdit1, QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton,
+          Qt::LeftButton);
+    ASSERT_FALSE(Form1->RxSpinEdit1->isVisibleTo(Form1));
+    for (int k : c.keys) typeKey(Form1->Edit3, k);
+    ASSERT_NE(Form1->Edit3->text(), QString("49.75")) << "the key replaced the selected text";
+    key(Form1->Edit3, Qt::Key_Return);
+    EXPECT_TRUE(Form1->RxSpinEdit1->isVisibleTo(Form1));
+    EXPECT_FLOAT_EQ(ChannelTable[0].Freq, 49.75f);
+    EXPECT_EQ(Form1->Label10->Caption(), "49.75");
+    EXPECT_EQ(sim::Card().tunedStation()->name, tunedBefore);
+  }
 }
 
 TEST_F(PanelTest, ClicksReachTheOptionsTitleAndTools) {

@@ -2,6 +2,10 @@
 // one pass per tick, the found list, stopping, the end of the scan, and what the scan keeps
 // away from the tuner while it runs.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QWindow>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QMenu>
@@ -18,6 +22,7 @@
 #include "controls/Rxspin.h"
 #include "core/Channels.h"
 #include "gui/UpDown.h"
+#include "support/qt/EventWait.h"
 #include "gui/VirtualKeys.h"
 #include "viewer/KeyboardHook.h"
 #include "viewer/Schu.h"
@@ -26,6 +31,15 @@
 
 namespace viewer_test {
 namespace {
+
+// A key typed into a window as the window system delivers it: to the window, with its text.
+void typeInto(QWidget* window, const char* text) {
+  const QString t = QString::fromLatin1(text);
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent e(type, QKeySequence(t)[0].key(), Qt::NoModifier, t);
+    QApplication::sendEvent(window->windowHandle(), &e);
+  }
+}
 
 TEST_F(ScanTest, ProgressRunsOverTheWholeMegahertzOfTheRange) {
   startOn({});
@@ -167,6 +181,29 @@ TEST_F(ScanTest, CancelAfterAScanBringsBackTheChannelWatchedBefore) {
     EXPECT_EQ(CurChannel, 2);
     EXPECT_EQ(Form1->Label1->Caption(), "C3");
   }
+}
+
+// Keys typed into the scan dialog as it opens, without a click: the range field that has the
+// focus takes them, no hot key acts, and the hot keys come back when the dialog closes.
+TEST_F(ScanTest, TheScanDialogsFieldTakesTheKeysAsItOpens) {
+  startOn({tvStation(50.0, 51.0, "Low")}, 10);
+  finishStartup();
+  CurChannel = 2;
+  Form1->ReSet();
+  Form1->SpeedButton2Click();  // "Channels"
+  Form6->Button12->click();    // "Сканировать"
+  ASSERT_TRUE(test_support::RunUntil([] { return Form4->isActiveWindow(); }));
+  processEvents();
+  QWidget* field = QApplication::focusWidget();
+  ASSERT_TRUE(field == Form4->Edit1 || field == Form4->Edit2 || field == Form4->Edit3);
+  for (const char* key : {"1", "0", "0", "5"}) typeInto(Form4, key);
+  EXPECT_EQ(static_cast<gui::TCustomEdit*>(field)->Text(), "1005") << "the typed text alone";
+  EXPECT_EQ(CurChannel, 2) << "no channel key acted";
+
+  Form4->Button2->click();  // "Отмена"
+  ASSERT_FALSE(Form4->isVisible());
+  typeInto(Form6, "5");
+  EXPECT_EQ(CurChannel, 4) << "the hot keys are back with the dialog closed";
 }
 
 // "Ok" after a scan keeps the channel selected in the list, a found one or one the list held.
