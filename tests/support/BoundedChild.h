@@ -25,4 +25,9 @@ struct ChildOutcome {
 // limit) fails.
 ChildOutcome RunBounded(const ChildLimits& limits, const std::function<bool()>& body);
 
+// How much the process's resident size rose above its size before `body` ran, at its highest
+// (bytes), so that a test bounds what its body costs apart from what the process held already
+// (a child of RunBounded starts with all its parent's memory). 0 when the system does not tell.
+size_t PeakGrowth(const std::function<void()>& body);
+
 }  // namespace testing_support
