@@ -77,15 +77,15 @@ long statusKb(const char* field) {
 
 }  // namespace
 
-size_t PeakGrowth(const std::function<void()>& body) {
+std::optional<size_t> PeakGrowth(const std::function<void()>& body) {
   // Resets the peak resident size to the present one.
   FILE* reset = std::fopen("/proc/self/clear_refs", "w");
-  const bool wasReset = reset && std::fputs("5", reset) >= 0;
-  if (reset && std::fclose(reset) != 0) return 0;
+  bool wasReset = reset && std::fputs("5", reset) >= 0;
+  if (reset && std::fclose(reset) != 0) wasReset = false;
   const long before = statusKb("VmRSS:");
   body();
   const long peak = statusKb("VmHWM:");
-  if (!wasReset || before < 0 || peak < before) return 0;
+  if (!wasReset || before < 0 || peak < before) return std::nullopt;
   return static_cast<size_t>(peak - before) << 10;
 }
 

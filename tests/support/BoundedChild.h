@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace testing_support {
@@ -27,7 +28,8 @@ ChildOutcome RunBounded(const ChildLimits& limits, const std::function<bool()>& 
 
 // How much the process's resident size rose above its size before `body` ran, at its highest
 // (bytes), so that a test bounds what its body costs apart from what the process held already
-// (a child of RunBounded starts with all its parent's memory). 0 when the system does not tell.
-size_t PeakGrowth(const std::function<void()>& body);
+// (a child of RunBounded starts with all its parent's memory). Nothing when the system does not
+// tell (no /proc, or a peak that cannot be reset).
+std::optional<size_t> PeakGrowth(const std::function<void()>& body);
 
 }  // namespace testing_support

@@ -468,6 +468,7 @@ TEST(ProfileCost, DistinctNamesCostASmallMultipleOfTheFile) {
        [](size_t i) { return "S" + std::to_string(i); }, [](size_t) { return std::string("K"); },
        "v"},
   };
+  if (!testing_support::PeakGrowth([] {})) GTEST_SKIP() << "the system does not tell the peak";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempProgramFolder folder;
@@ -483,9 +484,9 @@ TEST(ProfileCost, DistinctNamesCostASmallMultipleOfTheFile) {
 
     const auto outcome = testing_support::RunBounded({60, 2048}, [&] {
       bool found = false;
-      const size_t grew = testing_support::PeakGrowth(
+      const auto grew = testing_support::PeakGrowth(
           [&] { found = GetProfileString(file, section, key, "d") == c.value; });
-      return found && grew != 0 && grew <= 16 * platform::kProfileFileMax;
+      return found && grew && *grew <= 16 * platform::kProfileFileMax;
     });
     EXPECT_TRUE(outcome.passed) << outcome.what;
   }
