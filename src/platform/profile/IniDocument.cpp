@@ -232,8 +232,8 @@ bool IniDocument::inSection(Ref key, uint32_t section) const {
 
 uint32_t IniDocument::sectionOf(Ref key) const {
   if (key >= kEdited) return edits_[key - kEdited].section;
-  const auto end = sections_.begin() + textSections_;
-  return static_cast<uint32_t>(std::upper_bound(sections_.begin(), end, key) - sections_.begin() - 1);
+  const auto begin = sections_.begin(), end = begin + textSections_;
+  return static_cast<uint32_t>(std::upper_bound(begin, end, key) - begin - 1);
 }
 
 uint64_t IniDocument::keyHash(uint32_t section, std::string_view key) const {
