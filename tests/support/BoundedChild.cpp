@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace testing_support {
@@ -61,7 +62,32 @@ std::string describe(int status, const ChildLimits& limits) {
          std::to_string(WEXITSTATUS(status));
 }
 
+// A "VmRSS:"-style line of /proc/self/status, in kilobytes; -1 when missing.
+long statusKb(const char* field) {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return -1;
+  char line[256];
+  long kb = -1;
+  const size_t length = std::strlen(field);
+  while (kb < 0 && std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, field, length) == 0) kb = std::atol(line + length);
+  std::fclose(status);
+  return kb;
+}
+
 }  // namespace
+
+std::optional<size_t> PeakGrowth(const std::function<void()>& body) {
+  // Resets the peak resident size to the present one.
+  FILE* reset = std::fopen("/proc/self/clear_refs", "w");
+  bool wasReset = reset && std::fputs("5", reset) >= 0;
+  if (reset && std::fclose(reset) != 0) wasReset = false;
+  const long before = statusKb("VmRSS:");
+  body();
+  const long peak = statusKb("VmHWM:");
+  if (!wasReset || before < 0 || peak < before) return std::nullopt;
+  return static_cast<size_t>(peak - before) << 10;
+}
 
 ChildOutcome RunBounded(const ChildLimits& limits, const std::function<bool()>& body) {
   std::fflush(stdout);

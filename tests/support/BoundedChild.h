@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace testing_support {
@@ -24,5 +25,11 @@ struct ChildOutcome {
 // `body` runs in the child; true is a pass. A body that throws (std::bad_alloc at the memory
 // limit) fails.
 ChildOutcome RunBounded(const ChildLimits& limits, const std::function<bool()>& body);
+
+// How much the process's resident size rose above its size before `body` ran, at its highest
+// (bytes), so that a test bounds what its body costs apart from what the process held already
+// (a child of RunBounded starts with all its parent's memory). Nothing when the system does not
+// tell (no /proc, or a peak that cannot be reset).
+std::optional<size_t> PeakGrowth(const std::function<void()>& body);
 
 }  // namespace testing_support

@@ -368,6 +368,25 @@ TEST_F(ShutdownTest, AFileThatCannotBeSavedIsToldAndKeepsItsContents) {
   EXPECT_EQ(box.caption, "Error");
 }
 
+// A channels.ini larger than any the program writes is not read: the program starts with the
+// one default channel, leaves the file as it is at the end, and says why it was not saved.
+TEST_F(ShutdownTest, AChannelListTooLargeToReadIsToldAndLeftAsItIs) {
+  writeChannels({kOneStation, kFiveStation});
+  std::filesystem::resize_file(folder_.file("channels.ini"), platform::kProfileFileMax + 1);
+  const std::string before = folder_.read("channels.ini");
+  ASSERT_EQ(start(), 0);
+  EXPECT_EQ(NumOfChannels, 1);
+  boxes_->clear();
+
+  EXPECT_EQ(bye(), 0);
+  EXPECT_TRUE(folder_.read("channels.ini") == before) << "the file was written";
+  ASSERT_EQ(boxes_->shown().size(), 1u);
+  const std::string& text = boxes_->shown()[0].text;
+  EXPECT_NE(text.find(folder_.file("channels.ini") + ": File too large"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("settings.ini"), std::string::npos) << text;
+}
+
 // The screenshot switch's run has nobody to answer a box: what could not be saved is on standard
 // error only, and the run ends with a failure status, instead of waiting for ever.
 TEST_F(ShutdownTest, WithoutAUserAFileThatCannotBeSavedEndsTheRunWithAFailureStatus) {

@@ -2,7 +2,8 @@
 // one kind of line each: "held_vs_bytes" is the heap the parsed document keeps over the bytes of
 // the file. The goal is a small constant for every kind: lines that no look-up reaches (blank
 // lines, comments, sections and keys hidden by earlier ones of the same name) cost their bytes,
-// not a line of their own each; only the names a look-up can reach (the last rows) carry an index.
+// not a line of their own each; only the names a look-up can reach (the last rows) carry an index,
+// some 20 to 40 bytes a name (about 3 times a line of distinct keys, 4 of distinct sections).
 //   bench_profile_memory --benchmark_filter=blank
 // Measured with glibc's allocator statistics, so the ratio counts every allocation the document
 // keeps, whatever it holds it in.
@@ -53,6 +54,8 @@ BENCHMARK_CAPTURE(heldVsBytes, duplicate_sections, std::string("[S]\nk=2\n"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(heldVsBytes, distinct_keys, std::string("#=\n"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(heldVsBytes, distinct_sections, std::string("[#]\n"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(heldVsBytes, sections_of_one_key, std::string("[s#]\r\nk=v\r\n"))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -153,8 +153,14 @@ void sizes(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
+// The profile functions read files of up to 16 MB: 100k of these names fill some 11 MB.
+void fileSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(10'000)->Arg(100'000)->UseManualTime()->MinTime(10);
+  b->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_IniDocument)->Apply(sizes);
-BENCHMARK(BM_ProfileFunctions)->Apply(sizes);
+BENCHMARK(BM_ProfileFunctions)->Apply(fileSizes);
 BENCHMARK(BM_RegistryValues)->Apply(sizes);
 
 }  // namespace

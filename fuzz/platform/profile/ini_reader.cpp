@@ -3,8 +3,9 @@
 // loaders on it. Checks that an unchanged document writes back its own bytes, that a written
 // value reads back (cached and from disk), that a write conditioned on what was read lands only
 // where the key still reads so (or is missing), that a document with keys and sections deleted
-// reads back as it was left, that loaded settings stay inside the ranges the program indexes
-// with, and that a save loads back the same. Inputs run to megabytes (ini_reader.limits).
+// reads back as it was left, that one with keys set reads back so too, that loaded settings
+// stay inside the ranges the program indexes with, and that a save loads back the same. Inputs
+// run to megabytes (ini_reader.limits).
 #include <unistd.h>
 
 #include <algorithm>
@@ -230,6 +231,22 @@ void deleteAndCompare(std::string_view bytes, const std::vector<std::string_view
   }
 }
 
+// Keys set one after another on one document (new ones among them, in sections of the file
+// and in new ones): the document in memory and the same document written out and parsed again
+// agree on every name of the input and on the sections, and write out the same bytes.
+void setAndCompare(std::string_view bytes, const std::vector<std::string_view>& input) {
+  platform::IniDocument doc = platform::IniDocument::parse(bytes);
+  for (size_t i = 0; i + 2 < input.size() && i < 30; i += 3)
+    doc.set(input[i], input[i + 1], input[i + 2]);
+  const std::string out = doc.serialize();
+  platform::IniDocument again = platform::IniDocument::parse(out);
+  check(again.serialize() == out, "a written document does not write back its bytes");
+  check(again.sectionNames() == doc.sectionNames(), "sections differ after writes");
+  for (size_t i = 0; i + 1 < input.size(); ++i)
+    check(doc.find(input[i], input[i + 1]) == again.find(input[i], input[i + 1]),
+          "keys differ after writes");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -251,5 +268,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   writeAndReadBack(settings, input);
   conditionalWrites(folder() + "remote.ini", input);
   deleteAndCompare(bytes, input);
+  setAndCompare(bytes, input);
   return 0;
 }

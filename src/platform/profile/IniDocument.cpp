@@ -1,6 +1,10 @@
 #include "platform/profile/IniDocument.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
+
+#include "platform/profile/NameCase.h"
 
 namespace platform {
 
@@ -54,9 +58,75 @@ bool storableSection(std::string_view section) {
   return section.find(']') == std::string_view::npos && !hasLineBreak(section);
 }
 
+// Spreads a name's hash over all 64 bits: the index files by the low bits and keeps the top ones.
+uint64_t mix(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  h *= 0xC4CEB9FE1A85EC53ull;
+  return h ^ (h >> 33);
+}
+
+uint64_t sectionHash(std::string_view name) { return mix(NameHash(name, AnsiCaseFold())); }
+
+bool sameName(std::string_view a, std::string_view b) { return SameName(a, b, AnsiCaseFold()); }
+
 }  // namespace
 
-IniDocument::IniDocument() { addSection({}, false); }
+// What a change set or erase touches, line by line, is text of its own; the rest stays in text_.
+struct IniDocument::Writer {
+  LineEnd newLineEnd;
+  std::string out;
+  bool open = false;  // the last line written has no line end: one goes there before more lines
+
+  void text(size_t, std::string_view lines) {
+    if (lines.empty()) return;
+    close();
+    out += lines;
+    open = lines.back() != '\n' && lines.back() != '\r';
+  }
+  void line(Ref, std::string_view text, LineEnd end) {
+    close();
+    out += text;
+    appendEnd(out, end);
+    open = end == LineEnd::kNone;
+  }
+  void close() {
+    if (open) appendEnd(out, newLineEnd);
+    open = false;
+  }
+};
+
+// Writes the document without one key line, or without one section's header and every line up
+// to the next header (its own lines, the keys added to it among them).
+struct IniDocument::Eraser {
+  Ref target;
+  bool wholeSection;
+  Writer out;
+  bool dropping = false;
+
+  bool keep(Ref ref, std::string_view text) {
+    if (!wholeSection) return ref != target;
+    std::string_view name;
+    if (dropping && sectionName(text, name)) dropping = false;
+    if (ref == target) dropping = true;
+    return !dropping;
+  }
+  void text(size_t from, std::string_view lines) {
+    size_t pos = 0;
+    while (pos < lines.size()) {
+      const size_t start = pos;
+      LineEnd end = LineEnd::kNone;
+      std::string_view text = nextLine(lines, pos, end);
+      if (keep(from + start, text)) out.text(from + start, lines.substr(start, pos - start));
+    }
+  }
+  void line(Ref ref, std::string_view text, LineEnd end) {
+    if (keep(ref, text)) out.line(ref, text, end);
+  }
+};
+
+IniDocument::IniDocument() = default;
 
 IniDocument IniDocument::parse(std::string_view bytes) {
   IniDocument doc;
@@ -64,62 +134,49 @@ IniDocument IniDocument::parse(std::string_view bytes) {
     doc.byteOrderMark_ = true;
     bytes.remove_prefix(kByteOrderMark.size());
   }
-  bool firstEnd = true;
+  // Lines are named by their place; the profile functions never read a file a millionth of this.
+  if (bytes.size() >= kEdited) throw std::length_error("profile document too large");
+  doc.text_.assign(bytes);
+  bool firstEnd = true, hiding = false;
   size_t pos = 0;
-  while (pos < bytes.size()) {
+  while (pos < doc.text_.size()) {
+    const size_t start = pos;
     LineEnd end = LineEnd::kNone;
-    std::string_view text = nextLine(bytes, pos, end);
+    std::string_view text = nextLine(doc.text_, pos, end);
     if (firstEnd && end != LineEnd::kNone) {
       doc.newLineEnd_ = end;
       firstEnd = false;
     }
-    doc.addLine(text, end);
+    doc.addLine(start, text, hiding);
   }
-  doc.hiding_ = false;
   return doc;
 }
 
-// Files the line that follows the document's lines: a header of a new name opens a section, the
-// first line of a key in a section that look-ups reach becomes that key's line, and every other
-// line joins the run of lines before it.
-void IniDocument::addLine(std::string_view text, LineEnd end) {
+// Indexes the line at `start` when a look-up can reach it: a header of a new name opens a
+// section, the first line of a key in a section that look-ups reach is that key's line. Any
+// other line only stays in text_. `hiding` is set within a section that an earlier one of the
+// same name hides.
+void IniDocument::addLine(size_t start, std::string_view text, bool& hiding) {
   std::string_view name;
   if (sectionName(text, name)) {
-    if (sectionIndex_.find(name) == sectionIndex_.end()) {
-      hiding_ = false;
-      Section& section = addSection(name, false);
-      section.lines.push_back({std::string(text), end, LineKind::kHeader});
-      section.own = 1;
-      return;
-    }
-    hiding_ = true;  // an earlier section of this name hides this one
-  }
-  Section& section = sections_.back();
-  std::string_view key;
-  if (!hiding_ && sections_.size() > 1 && keyName(text, key) && !section.keys.contains(key)) {
-    section.lines.push_back({std::string(text), end, LineKind::kKey});
-    section.keys.emplace(key, section.lines.size() - 1);
-    section.own = section.lines.size();
+    const uint64_t hash = sectionHash(name);
+    hiding = findSection(hash, name).has_value();
+    if (hiding) return;
+    sections_.push_back(start);
+    textSections_ = static_cast<uint32_t>(sections_.size());
+    sectionIndex_.insert(hash, sections_.size() - 1,
+                         [this](Ref s) { return sectionHash(sectionNameOf(uint32_t(s))); });
     return;
   }
-  addRun(section, text, end);
-}
-
-// Adds a line to the run at the end of the section, or starts a run there. A section's own
-// lines and the hidden sections after them never share a run, so that new keys go before the
-// hidden ones.
-void IniDocument::addRun(Section& section, std::string_view text, LineEnd end) {
-  const bool inOwnPart = !hiding_;
-  if (!section.lines.empty() && section.lines.back().kind == LineKind::kRun &&
-      (section.lines.size() - 1 < section.own) == inOwnPart) {
-    Line& run = section.lines.back();
-    appendEnd(run.text, run.end);
-    run.text += text;
-    run.end = end;
-  } else {
-    section.lines.push_back({std::string(text), end, LineKind::kRun});
-  }
-  if (inOwnPart) section.own = section.lines.size();
+  std::string_view key;
+  if (hiding || sections_.empty() || !keyName(text, key)) return;
+  const auto section = static_cast<uint32_t>(sections_.size() - 1);
+  const uint64_t hash = keyHash(section, key);
+  if (findKey(hash, section, key)) return;
+  keyIndex_.insert(hash, start, [this](Ref k) {
+    std::string_view line = lineOf(k);
+    return keyHash(sectionOf(k), trim(line.substr(0, line.find('='))));
+  });
 }
 
 void IniDocument::appendEnd(std::string& out, LineEnd end) {
@@ -149,45 +206,127 @@ std::string_view IniDocument::nextLine(std::string_view bytes, size_t& pos, Line
   return text;
 }
 
-std::string IniDocument::serialize() const {
-  size_t total = 0;
-  for (const auto& section : sections_)
-    for (const auto& line : section.lines) total += line.text.size() + 2;
-  std::string out;
-  out.reserve(total + kByteOrderMark.size());
-  if (byteOrderMark_) out += kByteOrderMark;
-
-  const Line* last = nullptr;
-  for (auto s = sections_.rbegin(); s != sections_.rend() && !last; ++s)
-    if (!s->lines.empty()) last = &s->lines.back();
-  for (const auto& section : sections_)
-    for (const auto& line : section.lines) {
-      out += line.text;
-      // A last line without a line end stays so; an earlier one got lines after it.
-      appendEnd(out, line.end == LineEnd::kNone && &line != last ? newLineEnd_ : line.end);
-    }
-  return out;
+std::string_view IniDocument::lineAt(size_t start) const {
+  size_t pos = start;
+  LineEnd end = LineEnd::kNone;
+  return nextLine(text_, pos, end);
 }
 
-IniDocument::Section& IniDocument::addSection(std::string_view name, bool withHeader) {
-  sections_.emplace_back();
-  Section& section = sections_.back();
-  if (withHeader)
-    section.lines.push_back({"[" + std::string(name) + "]", newLineEnd_, LineKind::kHeader});
-  section.own = section.lines.size();
-  // The preamble (index 0) is not a section that look-ups can reach.
-  if (sections_.size() > 1) sectionIndex_.emplace(name, sections_.size() - 1);
+std::string_view IniDocument::lineOf(Ref line) const {
+  return line >= kEdited ? std::string_view(edits_[line - kEdited].text) : lineAt(line);
+}
+
+std::string_view IniDocument::sectionNameOf(uint32_t section) const {
+  std::string_view name;
+  sectionName(lineOf(sections_[section]), name);
+  return name;
+}
+
+// Whether the key line belongs to the section: a line of text_ lies between the section's
+// header and the next reachable one (lines of hidden sections are never indexed).
+bool IniDocument::inSection(Ref key, uint32_t section) const {
+  if (key >= kEdited) return edits_[key - kEdited].section == section;
+  return section < textSections_ && sections_[section] < key &&
+         (section + 1 == textSections_ || key < sections_[section + 1]);
+}
+
+uint32_t IniDocument::sectionOf(Ref key) const {
+  if (key >= kEdited) return edits_[key - kEdited].section;
+  const auto begin = sections_.begin(), end = begin + textSections_;
+  return static_cast<uint32_t>(std::upper_bound(begin, end, key) - begin - 1);
+}
+
+uint64_t IniDocument::keyHash(uint32_t section, std::string_view key) const {
+  return mix(NameHash(key, AnsiCaseFold()) ^ ((uint64_t(section) + 1) * 0x9E3779B97F4A7C15ull));
+}
+
+std::optional<uint32_t> IniDocument::findSection(uint64_t hash, std::string_view name) const {
+  auto found = sectionIndex_.find(
+      hash, [&](Ref s) { return sameName(sectionNameOf(uint32_t(s)), name); });
+  if (!found) return std::nullopt;
+  return static_cast<uint32_t>(*found);
+}
+
+std::optional<IniDocument::Ref> IniDocument::findKey(uint64_t hash, uint32_t section,
+                                                     std::string_view key) const {
+  return keyIndex_.find(hash, [&](Ref k) {
+    if (!inSection(k, section)) return false;
+    std::string_view line = lineOf(k);
+    return sameName(trim(line.substr(0, line.find('='))), key);
+  });
+}
+
+template <typename Sink>
+void IniDocument::walk(Sink& sink) const {
+  // The changes inside text_ in file order: each section's added keys at their place, each
+  // rewritten key at its line; added keys first where both fall on one place.
+  struct Change {
+    size_t at;
+    bool rewrite;
+    uint32_t index;  // the section of added keys, the edit of a rewritten line
+  };
+  std::vector<Change> changes;
+  for (const auto& [section, insertion] : insertions_)
+    if (section < textSections_) changes.push_back({insertion.at, false, section});
+  for (size_t e = 0; e < edits_.size(); ++e)
+    if (edits_[e].origin != kNowhere) changes.push_back({edits_[e].origin, true, uint32_t(e)});
+  std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+    return a.at != b.at ? a.at < b.at : a.rewrite < b.rewrite;
+  });
+
+  const std::string_view text = text_;
+  auto added = [&](uint32_t section) {
+    auto insertion = insertions_.find(section);
+    if (insertion == insertions_.end()) return;
+    for (uint32_t e : insertion->second.lines)
+      sink.line(kEdited + e, edits_[e].text, newLineEnd_);
+  };
+  size_t pos = 0;
+  for (const Change& change : changes) {
+    sink.text(pos, text.substr(pos, change.at - pos));
+    pos = change.at;
+    if (!change.rewrite) {
+      added(change.index);
+      continue;
+    }
+    LineEnd end = LineEnd::kNone;
+    nextLine(text, pos, end);
+    sink.line(kEdited + change.index, edits_[change.index].text, end);
+  }
+  sink.text(pos, text.substr(pos));
+  for (auto s = textSections_; s < sections_.size(); ++s) {
+    sink.line(sections_[s], edits_[sections_[s] - kEdited].text, newLineEnd_);
+    added(s);
+  }
+}
+
+std::string IniDocument::serialize() const {
+  Writer writer{newLineEnd_, {}};
+  writer.out.reserve(text_.size() + kByteOrderMark.size() + 2);
+  if (byteOrderMark_) writer.out += kByteOrderMark;
+  walk(writer);
+  return std::move(writer.out);
+}
+
+uint32_t IniDocument::addSection(std::string_view name) {
+  const auto section = static_cast<uint32_t>(sections_.size());
+  edits_.push_back({"[" + std::string(name) + "]", kNowhere, section});
+  sections_.push_back(kEdited + edits_.size() - 1);
+  sectionIndex_.insert(sectionHash(name), section,
+                       [this](Ref s) { return sectionHash(sectionNameOf(uint32_t(s))); });
+  insertions_[section].at = text_.size();
   return section;
 }
 
 std::optional<std::string_view> IniDocument::find(std::string_view section,
                                                   std::string_view key) const {
-  auto s = sectionIndex_.find(trim(section));
-  if (s == sectionIndex_.end()) return std::nullopt;
-  const Section& sec = sections_[s->second];
-  auto k = sec.keys.find(trim(key));
-  if (k == sec.keys.end()) return std::nullopt;
-  std::string_view text = sec.lines[k->second].text;
+  section = trim(section);
+  key = trim(key);
+  auto s = findSection(sectionHash(section), section);
+  if (!s) return std::nullopt;
+  auto k = findKey(keyHash(*s, key), *s, key);
+  if (!k) return std::nullopt;
+  std::string_view text = lineOf(*k);
   return unquote(trim(text.substr(text.find('=') + 1)));
 }
 
@@ -202,101 +341,92 @@ bool IniDocument::set(std::string_view sectionName, std::string_view keyName,
   keyName = trim(keyName);
   value = value.substr(0, value.find_first_of("\r\n"));
 
-  auto s = sectionIndex_.find(sectionName);
-  Section& section = s != sectionIndex_.end() ? sections_[s->second] : addSection(sectionName, true);
+  auto found = findSection(sectionHash(sectionName), sectionName);
+  const uint32_t section = found ? *found : addSection(sectionName);
+  const uint64_t hash = keyHash(section, keyName);
 
-  auto k = section.keys.find(keyName);
-  if (k != section.keys.end()) {
-    Line& line = section.lines[k->second];
-    std::string_view oldKey = trim(std::string_view(line.text).substr(0, line.text.find('=')));
-    line.text = std::string(oldKey) + "=" + std::string(value);
+  if (auto key = findKey(hash, section, keyName)) {
+    std::string_view line = lineOf(*key);
+    std::string text = std::string(trim(line.substr(0, line.find('=')))) + "=" + std::string(value);
+    if (*key >= kEdited) {
+      edits_[*key - kEdited].text = std::move(text);
+    } else {
+      edits_.push_back({std::move(text), size_t(*key), section});
+      keyIndex_.replace(hash, *key, kEdited + edits_.size() - 1);
+    }
     return true;
   }
-  // Only runs of other lines lie after the insertion point: the key index stays as it is.
-  const size_t at = insertionPoint(section);
-  section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                       {std::string(keyName) + "=" + std::string(value), newLineEnd_,
-                        LineKind::kKey});
-  section.keys.emplace(keyName, at);
-  ++section.own;
+  Insertion& insertion = insertionOf(section);
+  edits_.push_back({std::string(keyName) + "=" + std::string(value), kNowhere, section});
+  insertion.lines.push_back(static_cast<uint32_t>(edits_.size() - 1));
+  keyIndex_.insert(hash, kEdited + edits_.size() - 1, [this](Ref k) {
+    std::string_view line = lineOf(k);
+    return keyHash(sectionOf(k), trim(line.substr(0, line.find('='))));
+  });
   return true;
 }
 
-// Where a new key goes: after the last non-blank line of the section's own lines, before the
-// blank lines that part it from the next section. A run that holds that line is split after it.
-size_t IniDocument::insertionPoint(Section& section) {
-  for (size_t i = section.own; i-- > 1;) {
-    Line& line = section.lines[i];
-    if (line.kind != LineKind::kRun) return i + 1;
-    size_t pos = 0, cut = std::string::npos, textEnd = 0;
-    LineEnd cutEnd = LineEnd::kNone;
-    while (pos < line.text.size()) {
-      const size_t start = pos;
-      LineEnd end = LineEnd::kNone;
-      std::string_view text = nextLine(line.text, pos, end);
-      if (trim(text).empty()) continue;
-      cut = pos;
-      textEnd = start + text.size();
-      cutEnd = end;
-    }
-    if (cut == std::string::npos) continue;  // blank lines only
-    if (cutEnd == LineEnd::kNone) return i + 1;  // the run ends with that line
-    Line tail{line.text.substr(cut), line.end, LineKind::kRun};
-    line.text.resize(textEnd);
-    line.end = cutEnd;
-    if (tail.text.empty() && tail.end == LineEnd::kNone) return i + 1;  // nothing after the cut
-    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                         std::move(tail));
-    ++section.own;
-    return i + 1;
+// Where a section of text_ takes new keys: after the last non-blank line of its own lines,
+// before the blank lines that part it from the next section. Found once: every key added later
+// goes after the one added before it, so that a section followed by a long run of blank lines
+// is read through once, not once a key.
+IniDocument::Insertion& IniDocument::insertionOf(uint32_t section) {
+  Insertion& insertion = insertions_[section];
+  if (insertion.at != kNowhere) return insertion;
+  size_t pos = sections_[section];
+  LineEnd end = LineEnd::kNone;
+  nextLine(text_, pos, end);  // the header
+  insertion.at = pos;
+  // Its own lines end at the next header: a hidden section's, or the next reachable one's.
+  const size_t bound = section + 1 < textSections_ ? sections_[section + 1] : text_.size();
+  std::string_view name;
+  while (pos < bound) {
+    std::string_view line = nextLine(text_, pos, end);
+    if (sectionName(line, name)) break;
+    if (!trim(line).empty()) insertion.at = pos;
   }
-  return 1;
+  return insertion;
 }
 
 bool IniDocument::erase(std::string_view sectionName, std::string_view keyName) {
-  auto s = sectionIndex_.find(trim(sectionName));
-  if (s == sectionIndex_.end()) return false;
-  Section& section = sections_[s->second];
-  auto k = section.keys.find(trim(keyName));
-  if (k == section.keys.end()) return false;
-  section.lines.erase(section.lines.begin() + static_cast<std::ptrdiff_t>(k->second));
-  reparse();
+  sectionName = trim(sectionName);
+  keyName = trim(keyName);
+  auto section = findSection(sectionHash(sectionName), sectionName);
+  if (!section) return false;
+  auto key = findKey(keyHash(*section, keyName), *section, keyName);
+  if (!key) return false;
+  reparseWithout(*key, false);
   return true;
 }
 
 bool IniDocument::eraseSection(std::string_view sectionName) {
-  auto s = sectionIndex_.find(trim(sectionName));
-  if (s == sectionIndex_.end()) return false;
-  Section& section = sections_[s->second];
-  section.lines.erase(section.lines.begin(),
-                      section.lines.begin() + static_cast<std::ptrdiff_t>(section.own));
-  reparse();
+  sectionName = trim(sectionName);
+  auto section = findSection(sectionHash(sectionName), sectionName);
+  if (!section) return false;
+  reparseWithout(sections_[*section], true);
   return true;
 }
 
 // After lines went away, a key or a section that they hid shows again: the document is parsed
-// anew from its own bytes. Removals are rare (no store of the program makes one at a save), so
-// their cost does not matter. The line end of added lines stays the one the file began with.
-void IniDocument::reparse() {
+// anew from its own bytes without them. Removals are rare (no store of the program makes one at
+// a save), so their cost does not matter. The line end of added lines stays the one the file
+// began with.
+void IniDocument::reparseWithout(Ref line, bool wholeSection) {
+  Eraser eraser{line, wholeSection, Writer{newLineEnd_, {}}};
+  if (byteOrderMark_) eraser.out.out += kByteOrderMark;
+  walk(eraser);
   const LineEnd newLineEnd = newLineEnd_;
-  *this = parse(serialize());
+  *this = parse(eraser.out.out);
   newLineEnd_ = newLineEnd;
 }
 
 std::vector<std::string> IniDocument::sectionNames() const {
   std::vector<std::string> names;
-  for (size_t i = 1; i < sections_.size(); ++i) {
-    std::string_view name;
-    sectionName(sections_[i].lines.front().text, name);
-    names.emplace_back(name);
-  }
+  names.reserve(sections_.size());
+  for (uint32_t s = 0; s < sections_.size(); ++s) names.emplace_back(sectionNameOf(s));
   return names;
 }
 
-size_t IniDocument::heldLines() const {
-  size_t count = 0;
-  for (const auto& section : sections_) count += section.lines.size();
-  return count;
-}
+size_t IniDocument::heldLines() const { return sections_.size() + keyIndex_.size(); }
 
 }  // namespace platform

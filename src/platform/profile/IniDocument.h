@@ -1,22 +1,24 @@
-// One profile (INI) file held in memory: every line as it was read, with its own line end, so
-// that writing a key keeps comments, unknown lines and the order of everything else byte for
-// byte, plus an index for case-insensitive look-ups of sections and keys.
+// One profile (INI) file held in memory: the bytes it was read from, as they are, and the lines
+// a change wrote (keys rewritten or added, sections added), so that writing a key keeps comments,
+// unknown lines and the order of everything else byte for byte; plus an index for
+// case-insensitive look-ups of sections and keys.
 //
-// Only the lines a look-up can reach get a line of their own: the header of the first section of
-// each name and the first line of each key in it. Every run of other lines (blank lines,
-// comments, unknown lines, keys that an earlier one of the same name hides, whole sections that
-// an earlier one of the same name hides) is kept as one piece of text, so that such lines cost
-// their own bytes and no more: a file of ten million blank lines is held in ten megabytes.
+// Only the lines a look-up can reach are indexed: the header of the first section of each name
+// and the first line of each key in it, each by its place in the bytes (IniNameTable). Every
+// other line (blank lines, comments, unknown lines, keys that an earlier one of the same name
+// hides, whole sections that an earlier one of the same name hides) costs its own bytes and
+// nothing more, and a reachable name some 20 to 40 bytes besides: a file of ten million blank
+// lines is held in ten megabytes, one of a million short section names in a few times its size.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/profile/NameCase.h"
+#include "platform/profile/IniNameTable.h"
 
 namespace platform {
 
@@ -56,45 +58,65 @@ public:
   // Whether set() takes these names.
   static bool storable(std::string_view section, std::string_view key);
 
-  // The number of lines held apart (headers, reachable keys, runs of other lines), for tests of
-  // what the document costs.
+  // The number of lines held apart (the headers and keys that look-ups reach), for tests of what
+  // the document costs.
   size_t heldLines() const;
 
 private:
   enum class LineEnd : uint8_t { kNone, kLf, kCrLf, kCr };
-  enum class LineKind : uint8_t { kRun, kHeader, kKey };
-  struct Line {
-    // The line as it stands in the file, without its line end; for a run, its lines with the
-    // line ends between them.
-    std::string text;
-    LineEnd end = LineEnd::kNone;
-    LineKind kind = LineKind::kRun;
-  };
-  // Hashed over the whole folded name: a parse of n names costs n hashes, however long a
-  // beginning the names share.
-  using NameIndex = std::unordered_map<std::string, size_t, AnsiNameHash, AnsiNameEqual>;
+  using Ref = IniNameTable::Ref;
+  // A line is named by its start in text_, or, from kEdited up, by its index in edits_ plus
+  // kEdited.
+  static constexpr Ref kEdited = Ref(1) << 39;
+  static constexpr size_t kNowhere = static_cast<size_t>(-1);
 
-  struct Section {
-    std::vector<Line> lines;  // lines[0] is the "[name]" header, except for the preamble
-    NameIndex keys;           // key -> line
-    // lines[0, own) are the section's own; the rest holds the sections of the same name that
-    // follow it (hidden by this one) up to the next section of another name.
-    size_t own = 0;
+  // A line that a change wrote: a key rewritten in place or added, or the header of an added
+  // section.
+  struct Edit {
+    std::string text;          // without its line end
+    size_t origin = kNowhere;  // the start of the line of text_ it stands for; none when added
+    uint32_t section = 0;      // the section it belongs to (index into sections_)
+  };
+  // The keys added to one section, in order, and where they go: after the last non-blank line
+  // of its own lines in text_ (before the blank lines that part it from the next section); a
+  // section added by a change has its keys after its header.
+  struct Insertion {
+    size_t at = kNowhere;
+    std::vector<uint32_t> lines;  // indices into edits_
   };
 
   static std::string_view nextLine(std::string_view bytes, size_t& pos, LineEnd& end);
   static void appendEnd(std::string& out, LineEnd end);
-  void addLine(std::string_view text, LineEnd end);
-  void addRun(Section& section, std::string_view text, LineEnd end);
-  Section& addSection(std::string_view name, bool withHeader);
-  size_t insertionPoint(Section& section);
-  void reparse();
+  void addLine(size_t start, std::string_view text, bool& hiding);
+  uint32_t addSection(std::string_view name);
 
-  std::vector<Section> sections_;                         // sections_[0] is the preamble
-  NameIndex sectionIndex_;                                // name -> section
-  LineEnd newLineEnd_ = LineEnd::kCrLf;                   // the line end of lines we add
-  bool byteOrderMark_ = false;                            // the bytes began with EF BB BF
-  bool hiding_ = false;  // while parsing: within a section that an earlier one hides
+  std::string_view lineAt(size_t start) const;
+  std::string_view lineOf(Ref line) const;
+  std::string_view sectionNameOf(uint32_t section) const;
+  bool inSection(Ref key, uint32_t section) const;
+  uint32_t sectionOf(Ref key) const;
+  uint64_t keyHash(uint32_t section, std::string_view key) const;
+  std::optional<uint32_t> findSection(uint64_t hash, std::string_view name) const;
+  std::optional<Ref> findKey(uint64_t hash, uint32_t section, std::string_view key) const;
+  Insertion& insertionOf(uint32_t section);
+
+  struct Writer;
+  struct Eraser;
+  // Gives the document's lines in file order to `sink`: runs of unchanged lines of text_ as
+  // sink.text(start, bytes), each line a change wrote as sink.line(ref, text, end).
+  template <typename Sink>
+  void walk(Sink& sink) const;
+  void reparseWithout(Ref line, bool wholeSection);
+
+  std::string text_;               // the bytes parsed, after a byte-order mark
+  std::vector<Ref> sections_;      // each reachable section's header line, in file order
+  uint32_t textSections_ = 0;      // how many of sections_ (the first ones) are in text_
+  IniNameTable sectionIndex_;      // name -> index into sections_
+  IniNameTable keyIndex_;          // section and key name -> the key's line
+  std::vector<Edit> edits_;        // the lines that changes wrote
+  std::map<uint32_t, Insertion> insertions_;  // by section
+  LineEnd newLineEnd_ = LineEnd::kCrLf;       // the line end of lines we add
+  bool byteOrderMark_ = false;                // the bytes began with EF BB BF
 };
 
 }  // namespace platform

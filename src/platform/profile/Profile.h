@@ -22,6 +22,12 @@ namespace platform {
 // Longest value a read returns: the profile functions read into 260-byte buffers.
 constexpr size_t kProfileValueMax = 259;
 
+// Largest file the profile functions read. The program's own files hold a few kilobytes; a file
+// larger than this was not written by it, and reading it would cost memory and time in
+// proportion. Such a file reads as missing and is never written (EFBIG, "File too large"), as a
+// file that cannot be read.
+constexpr size_t kProfileFileMax = 16 << 20;
+
 // The value of [section] key in file, or `defaultValue` when the file, section or key is missing.
 std::string GetProfileString(const std::string& file, const std::string& section,
                              const std::string& key, const std::string& defaultValue);

@@ -1,5 +1,7 @@
 #include "platform/profile/ProfileFile.h"
 
+#include "platform/profile/Profile.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,6 +11,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -141,6 +144,10 @@ bool ReadFile(const std::string& path, std::string& bytes, Stamp& stamp) {
     errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     ok = false;
   }
+  if (ok && static_cast<uint64_t>(st.st_size) > kProfileFileMax) {
+    errno = EFBIG;
+    ok = false;
+  }
   if (ok) {
     stamp = stampFrom(st);
     if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
@@ -148,7 +155,10 @@ bool ReadFile(const std::string& path, std::string& bytes, Stamp& stamp) {
   char buf[65536];
   while (ok) {
     ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n > 0) {
+    if (n > 0 && bytes.size() + static_cast<size_t>(n) > kProfileFileMax) {
+      errno = EFBIG;  // it grew while we read it
+      ok = false;
+    } else if (n > 0) {
       bytes.append(buf, static_cast<size_t>(n));
     } else if (n == 0) {
       break;

@@ -26,7 +26,8 @@ struct Stamp {
 Stamp StampOf(const std::string& path);
 
 // The whole file and the stamp of what was read. A missing file reads as no bytes and a stamp
-// that does not exist; false (with errno set) when it exists but cannot be read.
+// that does not exist; false (with errno set) when it exists but cannot be read, also when it
+// holds more than kProfileFileMax bytes (EFBIG: nothing past the size is read).
 bool ReadFile(const std::string& path, std::string& bytes, Stamp& stamp);
 
 // The file that a write of `path` replaces: `path` itself, or the file a symbolic link (or a

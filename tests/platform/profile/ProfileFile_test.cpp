@@ -194,6 +194,13 @@ std::string readWhole(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Bytes as a failure message can show them: a large file by its size and a hash of its bytes.
+std::string shortened(const std::string& bytes) {
+  if (bytes.size() <= 4096) return bytes;
+  return std::to_string(bytes.size()) + " bytes, hash " +
+         std::to_string(std::hash<std::string>{}(bytes));
+}
+
 // Every entry under a folder: its kind and bytes, or a link's target.
 std::map<std::string, std::string> snapshot(const std::string& folder) {
   std::map<std::string, std::string> out;
@@ -205,10 +212,16 @@ std::map<std::string, std::string> snapshot(const std::string& folder) {
     if (entry.is_symlink())
       what += "link " + fs::read_symlink(entry.path()).string();
     else if (entry.is_regular_file())
-      what += readWhole(entry.path());
+      what += shortened(readWhole(entry.path()));
     out[name] = what;
   }
   return out;
+}
+
+// A file of `size` bytes that begins with a [S] section holding k=old; the rest is a hole.
+void writeSparse(const TempProgramFolder& folder, const std::string& name, size_t size) {
+  folder.write(name, "[S]\r\nk=old\r\n");
+  fs::resize_file(folder.file(name), size);
 }
 
 struct FailedSave {
@@ -242,6 +255,9 @@ const FailedSave kFailedSaves[] = {
     {"FIFO in the file's place, which a read must not wait on",
      [](const TempProgramFolder& f) { mkfifo(f.file("p.ini").c_str(), 0644); }, "p.ini", EINVAL,
      false},
+    {"file larger than any profile file of the program, which is not read",
+     [](const TempProgramFolder& f) { writeSparse(f, "p.ini", platform::kProfileFileMax + 1); },
+     "p.ini", EFBIG, false},
     {"read-only folder",
      [](const TempProgramFolder& f) {
        fs::create_directory(f.file("ro"));
@@ -291,5 +307,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileFailedSave, testing::ValuesIn(kFailedSave
                              if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;
                          });
+
+// The profile functions read files up to kProfileFileMax bytes; a larger one reads as missing,
+// without its bytes being read into memory.
+TEST(ProfileRead, AFileOverTheSizeLimitReadsAsMissingOneAtTheLimitIsRead) {
+  TempProgramFolder folder;
+  writeSparse(folder, "at.ini", platform::kProfileFileMax);
+  writeSparse(folder, "over.ini", platform::kProfileFileMax + 1);
+  EXPECT_EQ(GetProfileString(folder.file("at.ini"), "S", "k", "d"), "old");
+  EXPECT_EQ(GetProfileString(folder.file("over.ini"), "S", "k", "d"), "d");
+  EXPECT_TRUE(platform::GetProfileSectionNames(folder.file("over.ini")).empty());
+}
 
 }  // namespace

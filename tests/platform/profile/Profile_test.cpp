@@ -9,6 +9,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/Profile.h"
@@ -175,6 +177,36 @@ TEST(ProfileWrite, KeysOfANewFileAreFoundAndGoToOneSection) {
   EXPECT_TRUE(WriteProfileString(file, "S", "a", "3"));
   EXPECT_EQ(GetProfileString(file, "S", "a", "d"), "3");
   EXPECT_EQ(folder.read("p.ini"), "[S]\r\na=3\r\nb=2\r\n");
+}
+
+// Writes one after another on one document: added keys follow each other, a key added or
+// rewritten earlier is rewritten in place, new sections go to the end in order; removing keys
+// and sections takes the added ones with them.
+TEST(ProfileWrite, ChangesOneAfterAnotherLandWhereEachAloneWould) {
+  TempProgramFolder folder;
+  const std::string file = folder.file("p.ini");
+  folder.write("p.ini", "[S]\r\na=1\r\n\r\n[s]\r\nx=0\r\n[T]\r\nb=2");
+  {
+    platform::ProfileWriteBatch batch;
+    for (auto [section, key, value] : {std::tuple{"S", "k", "1"}, {"U", "u", "1"}, {"S", "j", "2"},
+                                       {"T", "c", "3"}, {"s", "K", "4"}, {"S", "A", "5"},
+                                       {"u", "v", "6"}, {"V", "w", "7"}, {"t", "b", "8"}})
+      EXPECT_TRUE(WriteProfileString(file, section, key, value));
+  }
+  EXPECT_EQ(folder.read("p.ini"),
+            "[S]\r\na=5\r\nk=4\r\nj=2\r\n\r\n[s]\r\nx=0\r\n[T]\r\nb=8\r\nc=3\r\n"
+            "[U]\r\nu=1\r\nv=6\r\n[V]\r\nw=7\r\n");
+  {
+    platform::ProfileWriteBatch batch;
+    EXPECT_TRUE(WriteProfileString(file, "S", "n", "9"));
+    EXPECT_TRUE(WriteProfileString(file, "V", "z", "9"));
+    EXPECT_TRUE(platform::DeleteProfileKey(file, "S", "n"));
+    EXPECT_TRUE(platform::DeleteProfileKey(file, "S", "a"));
+    EXPECT_TRUE(platform::DeleteProfileSection(file, "U"));
+    EXPECT_TRUE(platform::DeleteProfileSection(file, "S"));
+    EXPECT_EQ(GetProfileString(file, "S", "x", "?"), "0") << "the hidden section shows";
+  }
+  EXPECT_EQ(folder.read("p.ini"), "[s]\r\nx=0\r\n[T]\r\nb=8\r\nc=3\r\n[V]\r\nw=7\r\nz=9\r\n");
 }
 
 TEST(ProfileWrite, NamesThatWouldNotReadBackAreRefusedAndTheFileIsUntouched) {
@@ -413,6 +445,73 @@ TEST(ProfileCost, ManyNamesSharingALongBeginningReadInBoundedTimeAndMemory) {
     return true;
   });
   EXPECT_TRUE(outcome.passed) << outcome.what;
+}
+
+// A file of distinct names, as large as the profile functions read, costs a small multiple of
+// its size to read (some 5 to 9 times, with the bytes read and the document's own copy of them):
+// every name used to cost some 200 bytes, 30 times a short header's own.
+TEST(ProfileCost, DistinctNamesCostASmallMultipleOfTheFile) {
+  struct Case {
+    const char* name;
+    std::string (*line)(size_t i);
+    // The look-up of the last line's name, and what it reads.
+    std::string (*section)(size_t i);
+    std::string (*key)(size_t i);
+    const char* value;
+  };
+  const Case cases[] = {
+      {"sections", [](size_t i) { return "[" + std::to_string(i) + "]\n"; },
+       [](size_t i) { return std::to_string(i); }, [](size_t) { return std::string("k"); }, "d"},
+      {"keys", [](size_t i) { return std::to_string(i) + "=\n"; },
+       [](size_t) { return std::string("S"); }, [](size_t i) { return std::to_string(i); }, ""},
+      {"sections of one key", [](size_t i) { return "[s" + std::to_string(i) + "]\r\nk=v\r\n"; },
+       [](size_t i) { return "S" + std::to_string(i); }, [](size_t) { return std::string("K"); },
+       "v"},
+  };
+  if (!testing_support::PeakGrowth([] {})) GTEST_SKIP() << "the system does not tell the peak";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempProgramFolder folder;
+    std::string bytes = "[S]\n";
+    size_t count = 0;
+    for (std::string line = c.line(0); bytes.size() + line.size() <= platform::kProfileFileMax;
+         line = c.line(++count))
+      bytes += line;
+    folder.write("many.ini", bytes);
+    bytes = {};
+    const std::string file = folder.file("many.ini");
+    const std::string section = c.section(count - 1), key = c.key(count - 1);
+
+    const auto outcome = testing_support::RunBounded({60, 2048}, [&] {
+      bool found = false;
+      const auto grew = testing_support::PeakGrowth(
+          [&] { found = GetProfileString(file, section, key, "d") == c.value; });
+      return found && grew && *grew <= 16 * platform::kProfileFileMax;
+    });
+    EXPECT_TRUE(outcome.passed) << outcome.what;
+  }
+}
+
+// New keys go after the last non-blank line of their section. A save of 2,000 new keys into a
+// section followed by 10 MB of blank lines reads those lines once, not once a key (that took
+// minutes), and every key lands in order before them.
+TEST(ProfileCost, KeysAddedBeforeALongRunOfBlankLinesFindTheirPlaceOnce) {
+  constexpr int kKeys = 2000;
+  TempProgramFolder folder;
+  const std::string file = folder.file("p.ini");
+  const std::string blanks(10'000'000, '\n');
+  folder.write("p.ini", "[S]\r\na=1\r\n" + blanks + "[T]\r\nb=2\r\n");
+  std::string keys;
+  for (int i = 0; i < kKeys; ++i) keys += "k" + std::to_string(i) + "=v\r\n";
+
+  const auto outcome = testing_support::RunBounded({30, 1024}, [&] {
+    platform::ProfileWriteBatch batch;
+    for (int i = 0; i < kKeys; ++i)
+      if (!WriteProfileString(file, "S", "k" + std::to_string(i), "v")) return false;
+    return batch.flush();
+  });
+  EXPECT_TRUE(outcome.passed) << outcome.what;
+  EXPECT_TRUE(folder.read("p.ini") == "[S]\r\na=1\r\n" + keys + blanks + "[T]\r\nb=2\r\n");
 }
 
 }  // namespace
