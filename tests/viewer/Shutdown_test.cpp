@@ -378,7 +378,7 @@ TEST_F(ShutdownTest, AChannelListTooLargeToReadIsToldAndLeftAsItIs) {
   EXPECT_EQ(NumOfChannels, 1);
   boxes_->clear();
 
-  EXPECT_EQ(bye(), 0);
+  EXPECT_EQ(bye(), 1) << "a file not saved ends the program with status 1";
   EXPECT_TRUE(folder_.read("channels.ini") == before) << "the file was written";
   ASSERT_EQ(boxes_->shown().size(), 1u);
   const std::string& text = boxes_->shown()[0].text;
