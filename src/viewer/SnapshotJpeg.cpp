@@ -144,6 +144,8 @@ void WriteJpegFile(const QImage& image, const JpegOptions& options,
       out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
           qint64(bytes.size()) &&
       out.commit();
+  // The system's reason goes on a line of its own, as with the snapshot's other failures.
   if (!written)
-    throw gui::EFCreateError(gui::FormatText(gui::texts::kFileCreateError, file.c_str()));
+    throw gui::EFCreateError(gui::FormatText(gui::texts::kFileCreateError, file.c_str()) + "\n" +
+                             out.errorString().toStdString() + ".");
 }
