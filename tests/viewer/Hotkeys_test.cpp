@@ -410,19 +410,6 @@ TEST_F(HotkeysTest, AFailedSnapshotSaysWhyAndNamesItsPicture) {
     ASSERT_EQ(boxes_->shown().size(), 1u);
     EXPECT_EQ(boxes_->shown()[0].text, c.text);
   }
-
-  // A JPEG that cannot be written (a folder in its place) gives the system's reason too.
-  std::filesystem::remove(images);
-  std::filesystem::create_directories(images + "/frame.jpg");
-  Settings.ImgToSingleFile = 0;
-  boxes_->clear();
-  tap(Qt::Key_Space);
-  ASSERT_EQ(boxes_->shown().size(), 1u);
-  const std::string head = "Cannot create file " + images + "/frame.jpg\n";
-  const std::string& text = boxes_->shown()[0].text;
-  EXPECT_EQ(text.substr(0, head.size()), head) << text;
-  EXPECT_GT(text.size(), head.size() + 1) << "no reason after the file's name: " << text;
-  EXPECT_FALSE(std::filesystem::exists(images + "/frame.bmp")) << "the intermediate is left";
 }
 
 TEST_F(HotkeysTest, KeysInAMessageBoxAreItsOwn) {

@@ -288,7 +288,10 @@ TEST_F(SnapshotTest, UnwritableJpegLeavesNoBmp) {
     GrabFrame();
     ADD_FAILURE() << "no error";
   } catch (const gui::EFCreateError& e) {
-    EXPECT_EQ(e.Message(), "Cannot create file " + (images() / "frame.jpg").string());
+    // The file's name, then the system's reason on a line of its own.
+    const std::string head = "Cannot create file " + (images() / "frame.jpg").string() + "\n";
+    EXPECT_EQ(e.Message().substr(0, head.size()), head) << e.Message();
+    EXPECT_GT(e.Message().size(), head.size() + 1) << "no reason: " << e.Message();
   }
   EXPECT_FALSE(TvPreviewMode);
   EXPECT_FALSE(fs::exists(images() / "frame.bmp"));
