@@ -275,7 +275,9 @@ TEST_F(ChannelListTest, KeysGoToTheListHoweverItWasLeft) {
 // "Удалить все", a name typed, "Ok", as the user does it: what the editors show then is what
 // is stored, and what the panel applies.
 TEST_F(ChannelListTest, AfterDeleteAllTheEditorsShowWhatOkStores) {
-  openOn(1);
+  startWith(kSix, 1);
+  finishStartup();  // the start-up tick would take the activation from the list
+  Form1->SpeedButton2Click();
   ASSERT_EQ(Form6->Edit2->Text(), "Sim Two");
   Form6->Button4->click();
   EXPECT_EQ(Form6->Edit2->Text(), "");
@@ -286,6 +288,7 @@ TEST_F(ChannelListTest, AfterDeleteAllTheEditorsShowWhatOkStores) {
   for (rxslider::TRxSlider* slider : sliders) EXPECT_EQ(slider->Value(), 0);
 
   Form6->activateWindow();
+  ASSERT_TRUE(test_support::RunUntil([] { return Form6->isActiveWindow(); }));
   Form6->Edit2->setFocus();
   ASSERT_TRUE(test_support::RunUntil([] { return Form6->Edit2->hasFocus(); }));
   for (char c : std::string("Only")) {
