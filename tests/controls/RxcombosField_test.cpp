@@ -3,7 +3,6 @@
 // is open showing up in its list.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 
 #include "controls/Rxcombos.h"
 #include "controls/RxcombosFontList.h"
+#include "support/qt/EventWait.h"
 
 namespace {
 
@@ -200,17 +200,6 @@ private:
   std::optional<std::string> pinned_;
 };
 
-// Events are handled until `done` or a generous bound.
-template <typename Done>
-bool waitFor(Done done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < 20000) {
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return done();
-}
-
 }  // namespace
 
 // Linux sends no font-change message: the box sees the font folders change and fills its list
@@ -227,9 +216,9 @@ TEST(FontComboBoxField, AFaceInstalledWhileTheBoxIsOpenIsListed) {
     box.OnChange = [&] { ++changes; };
 
     ASSERT_TRUE(folder.Install("DejaVuSerif.ttf"));
-    EXPECT_TRUE(waitFor([&] { return box.findText("DejaVu Serif") >= 0; }));
+    EXPECT_TRUE(test_support::RunUntil([&] { return box.findText("DejaVu Serif") >= 0; }));
     ASSERT_TRUE(folder.Install("DejaVuSans.ttf"));
-    EXPECT_TRUE(waitFor([&] { return box.currentIndex() >= 0; }));
+    EXPECT_TRUE(test_support::RunUntil([&] { return box.currentIndex() >= 0; }));
     EXPECT_EQ(box.currentText(), "DejaVu Sans");
     EXPECT_EQ(changes, 1) << "the face shown came into the list";
   }
