@@ -1,5 +1,6 @@
 #include "platform/mouse/MouseButtonsSim.h"
 
+#include "platform/mouse/SyntheticMouseSim.h"
 #include "sim/SimMachine.h"
 #include "sim/SimPointer.h"
 
@@ -7,19 +8,12 @@ namespace platform {
 
 namespace {
 
-sim::PointerButton simButton(MouseButton which) {
-  switch (which) {
-    case MouseButton::Left: return sim::PointerButton::Left;
-    case MouseButton::Middle: return sim::PointerButton::Middle;
-    case MouseButton::Right: return sim::PointerButton::Right;
-  }
-  return sim::PointerButton::Left;
-}
-
 class SimButtons : public MouseButtons {
 public:
   bool available() override { return true; }
-  bool down(MouseButton which) override { return sim::Pointer().buttonDown(simButton(which)); }
+  bool down(MouseButton which) override {
+    return sim::Pointer().buttonDown(SimPointerButton(which));
+  }
 };
 
 }  // namespace

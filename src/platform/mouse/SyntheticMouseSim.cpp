@@ -7,15 +7,6 @@ namespace platform {
 
 namespace {
 
-sim::PointerButton simButton(MouseButton which) {
-  switch (which) {
-    case MouseButton::Left: return sim::PointerButton::Left;
-    case MouseButton::Middle: return sim::PointerButton::Middle;
-    case MouseButton::Right: return sim::PointerButton::Right;
-  }
-  return sim::PointerButton::Left;
-}
-
 sim::PointerAction simAction(MouseAction action) {
   switch (action) {
     case MouseAction::Down: return sim::PointerAction::Down;
@@ -33,7 +24,7 @@ public:
   }
   void setCursorPos(CursorPoint p) override { sim::Pointer().moveTo({p.x, p.y}); }
   void button(MouseButton which, MouseAction action) override {
-    sim::Pointer().button(simButton(which), simAction(action));
+    sim::Pointer().button(SimPointerButton(which), simAction(action));
   }
   void nudge() override { sim::Pointer().nudge(); }
 };
@@ -42,6 +33,15 @@ public:
 
 SyntheticMouse& SimSyntheticMouse() {
   return sim::MachinePart<SimMouse, sim::ResetStage::Backend>();
+}
+
+sim::PointerButton SimPointerButton(MouseButton which) {
+  switch (which) {
+    case MouseButton::Left: return sim::PointerButton::Left;
+    case MouseButton::Middle: return sim::PointerButton::Middle;
+    case MouseButton::Right: return sim::PointerButton::Right;
+  }
+  return sim::PointerButton::Left;
 }
 
 }  // namespace platform

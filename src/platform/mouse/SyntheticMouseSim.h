@@ -3,9 +3,13 @@
 #pragma once
 
 #include "platform/mouse/SyntheticMouse.h"
+#include "sim/SimPointer.h"
 
 namespace platform {
 
 SyntheticMouse& SimSyntheticMouse();
+
+// The simulated pointer's button for one of ours (also read by the simulated button state).
+sim::PointerButton SimPointerButton(MouseButton which);
 
 }  // namespace platform
