@@ -78,41 +78,38 @@ private:
   std::string error_;
 };
 
-class FullDisk {
+// While it lives, every AVI file the program opens is a real file wrapped in `Wrapped`, made
+// from the opened file and `room`.
+template <typename Wrapped, typename Room>
+class WrappedAviFiles {
 public:
-  explicit FullDisk(uint64_t capacity) {
-    previous_ = platform::SetAviFileOpener([capacity](const std::string& path, std::string* error)
+  explicit WrappedAviFiles(Room room) {
+    previous_ = platform::SetAviFileOpener([room](const std::string& path, std::string* error)
                                                -> std::unique_ptr<platform::AviFile> {
       std::unique_ptr<platform::AviFile> file = platform::OpenPosixAviFile(path, error);
       if (!file) return nullptr;
-      return std::make_unique<FullDiskFile>(std::move(file), capacity);
+      return std::make_unique<Wrapped>(std::move(file), room);
     });
   }
-  ~FullDisk() { platform::SetAviFileOpener(std::move(previous_)); }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
+  ~WrappedAviFiles() { platform::SetAviFileOpener(std::move(previous_)); }
+  WrappedAviFiles(const WrappedAviFiles&) = delete;
+  WrappedAviFiles& operator=(const WrappedAviFiles&) = delete;
 
 private:
   platform::AviFileOpener previous_;
 };
 
-class SharedDisk {
+// Each file opened has a disk of `capacity` bytes of its own.
+class FullDisk : public WrappedAviFiles<FullDiskFile, uint64_t> {
 public:
-  explicit SharedDisk(uint64_t capacity) {
-    auto room = std::make_shared<uint64_t>(capacity);
-    previous_ = platform::SetAviFileOpener([room](const std::string& path, std::string* error)
-                                               -> std::unique_ptr<platform::AviFile> {
-      std::unique_ptr<platform::AviFile> file = platform::OpenPosixAviFile(path, error);
-      if (!file) return nullptr;
-      return std::make_unique<SharedDiskFile>(std::move(file), room);
-    });
-  }
-  ~SharedDisk() { platform::SetAviFileOpener(std::move(previous_)); }
-  SharedDisk(const SharedDisk&) = delete;
-  SharedDisk& operator=(const SharedDisk&) = delete;
+  explicit FullDisk(uint64_t capacity) : WrappedAviFiles(capacity) {}
+};
 
-private:
-  platform::AviFileOpener previous_;
+// The files opened share one disk of `capacity` bytes.
+class SharedDisk : public WrappedAviFiles<SharedDiskFile, std::shared_ptr<uint64_t>> {
+public:
+  explicit SharedDisk(uint64_t capacity)
+      : WrappedAviFiles(std::make_shared<uint64_t>(capacity)) {}
 };
 
 }  // namespace capture_test
