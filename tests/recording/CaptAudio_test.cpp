@@ -30,22 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CaptAudioTest : public CaptureFormTest {
+class CaptAudioTest : public CaptureFormWavTest {
 protected:
-  void SetUp() override {
-    CaptureFormTest::SetUp();
-    platform::SimWaveInControl::current().realTimePacing = false;
-  }
-  void TearDown() override {
-    CaptureFormTest::TearDown();
-    sim::ResetMachine();
-  }
-
-  static void advance(uint64_t ms) {
-    sim::Clock().advance(ms);
-    platform::PumpSimWaveIn();
-  }
-
   static std::string bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

@@ -39,22 +39,8 @@ std::ostream& operator<<(std::ostream& out, const Figures& f) {
   return out << "{" << f.name << ", " << f.size << ", " << f.samples << "}";
 }
 
-class CaptWavFiguresTest : public CaptureFormTest {
+class CaptWavFiguresTest : public CaptureFormWavTest {
 protected:
-  void SetUp() override {
-    CaptureFormTest::SetUp();
-    platform::SimWaveInControl::current().realTimePacing = false;
-  }
-  void TearDown() override {
-    CaptureFormTest::TearDown();
-    sim::ResetMachine();
-  }
-
-  static void advance(uint64_t ms) {
-    sim::Clock().advance(ms);
-    platform::PumpSimWaveIn();
-  }
-
   static Figures shown(const TForm3& form) {
     return {form.Label32->text().toStdString(), form.Label14->text().toStdString(),
             form.Label35->text().toStdString()};

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/hotkey/GlobalHotKeySim.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/registry/Registry.h"
+#include "platform/wavein/WaveInSim.h"
 #include "platform/capture/CaptureSourceSim.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
@@ -71,6 +73,25 @@ protected:
   platform::RecordingMessageBox boxes;
   int panelShown = 0;
   std::pair<bool, int> snapshotTimer{false, -1};
+};
+
+// The capture window with the simulated wave input paced by the simulated clock alone.
+class CaptureFormWavTest : public CaptureFormTest {
+protected:
+  void SetUp() override {
+    CaptureFormTest::SetUp();
+    platform::SimWaveInControl::current().realTimePacing = false;
+  }
+  void TearDown() override {
+    CaptureFormTest::TearDown();
+    sim::ResetMachine();
+  }
+
+  // Lets `ms` of simulated time pass and hands over the blocks that became due.
+  static void advance(uint64_t ms) {
+    sim::Clock().advance(ms);
+    platform::PumpSimWaveIn();
+  }
 };
 
 }  // namespace recording_test
