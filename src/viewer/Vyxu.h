@@ -89,6 +89,9 @@ public:
   // --- On-screen display (VyxuOsd.cpp)
   void Timer6Timer();
   void Timer7Timer();
+  // Shows the text just set in Label2 (channelText) or Label3 for OSDDelay; the other text,
+  // drawn at the same place, goes at once.
+  void ShowOsdText(bool channelText);
 
   // --- Channel, input and standard (VyxuPanelChannel.cpp)
   // One channel up (btNext) or down (btPrev) within the list, wrapping round; nothing on the

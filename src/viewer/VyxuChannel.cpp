@@ -18,7 +18,6 @@
 #include "gui/ScopedFlag.h"
 #include "gui/VyxApplication.h"
 #include "viewer/TvScreen.h"
-#include "viewer/TvWindowSetup.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 #include "viewer/VyxuScan.h"
@@ -86,10 +85,7 @@ void TForm1::ReSet() {
   SetMute(CheckBox3->isChecked() ? 0 : 1);
   ApplySaturation();
   RxSlider1->SetValue(r.Volume);
-  if (Settings.OSDEnabled) {
-    RepaintOsd(true);
-    RestartOsdTimer(Timer6);
-  }
+  if (Settings.OSDEnabled) ShowOsdText(true);
   if (Settings.PLL < kPllLeftAlone && CardDevice) CardDevice->SetPLL(Settings.PLL);
 }
 
