@@ -73,6 +73,7 @@ void TForm1::ReSet() {
   if (CurChannel < kAvRow) TuneFrequency(r.Freq);
   RxLabel6->SetCaption(CurInput < InputNames.size() ? InputNames[CurInput] : "");
   RxSpinEdit1->SetValue(r.Freq);
+  ShowFrequency();
   SetTVSystem(r.System);
   SetCardVolume(int32_t(r.Volume * MasterVolumeLevel / 65));
   SetCardParamA(int32_t(r.ParamA));
