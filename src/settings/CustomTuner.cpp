@@ -11,6 +11,7 @@
 #include "core/HardwareTables.h"
 #include "core/Settings.h"
 #include "platform/clock/Clock.h"
+#include "platform/messagebox/MessageBox.h"
 #include "settings/Custom.h"
 #include "settings/CustomInternal.h"
 #include "settings/HardwareImport.h"
@@ -51,6 +52,13 @@ std::optional<std::string> chooseDescription(QWidget* owner, const char* extensi
     std::optional<std::string> name = FileChooser()({extension, pattern, filter, owner});
     if (!name || hardware_import::HasExtension(*name, extension)) return name;
   }
+}
+
+// A file that is no description of its kind says why, and the custom row stays as it was.
+bool refused(const std::string& file, const char* section, const char* kind) {
+  const std::optional<std::string> problem = hardware_import::ImportProblem(file, section, kind);
+  if (problem) platform::ShowMessageBox(*problem, "Error", platform::kMbOk | platform::kMbIconStop);
+  return problem.has_value();
 }
 
 // The card object made anew with the chosen rows, opened after a short pause, and the current
@@ -149,14 +157,14 @@ void TForm7::ComboBox10Change() {
 
 void TForm7::Button7Click() {
   const std::optional<std::string> file = chooseDescription(this, "tun", "Tuner config|*.tun");
-  if (!file) return;
+  if (!file || refused(*file, hardware_import::kTunerSection, "tuner config")) return;
   hardware_import::ReadTuner(hardware_import::FileReader(*file), TunerTable[0]);
   ComboBox1Change();
 }
 
 void TForm7::Button8Click() {
   const std::optional<std::string> file = chooseDescription(this, "crd", "Card config|*.crd");
-  if (!file) return;
+  if (!file || refused(*file, hardware_import::kCardSection, "card config")) return;
   Settings.PLL = hardware_import::ReadCard(hardware_import::FileReader(*file), CardTable[0]);
   ComboBox10->setCurrentIndex(int(Settings.PLL));
   ComboBox2Change();

@@ -1,5 +1,9 @@
 #include "settings/HardwareImport.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "core/ProfileValues.h"
 #include "platform/profile/Profile.h"
 
@@ -8,9 +12,6 @@ namespace hardware_import {
 namespace pv = profile_values;
 
 namespace {
-
-constexpr const char* kTunerSection = "Params";
-constexpr const char* kCardSection = "Settings";
 
 struct TunerKey {
   const char* name;
@@ -40,7 +41,27 @@ constexpr CardKey kCardKeys[] = {
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
+bool sameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
 }  // namespace
+
+std::optional<std::string> ImportProblem(const std::string& path, const char* section,
+                                         const char* kind) {
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    std::fclose(file);
+  } else {
+    return "Cannot read " + path + ":\n" + std::strerror(errno);
+  }
+  // Section names compare as the profile functions compare them, in any letter case.
+  for (const std::string& name : platform::GetProfileSectionNames(path))
+    if (sameName(name, section)) return std::nullopt;
+  return path + "\nis no " + kind + ": it has no [" + section + "] section.\nNothing was imported.";
+}
 
 KeyReader FileReader(const std::string& path) {
   return [path](const char* section, const char* key, const char* defaultText) {
@@ -68,11 +89,7 @@ bool HasExtension(const std::string& path, const std::string& extension) {
   const size_t slash = path.find_last_of('/');
   const size_t dot = path.find_last_of('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
-  const std::string actual = path.substr(dot + 1);
-  if (actual.size() != extension.size()) return false;
-  for (size_t i = 0; i < actual.size(); ++i)
-    if (lower(actual[i]) != lower(extension[i])) return false;
-  return true;
+  return sameName(path.substr(dot + 1), extension);
 }
 
 }  // namespace hardware_import

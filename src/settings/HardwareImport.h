@@ -1,11 +1,13 @@
 // Tuner and card description files: Windows profile files that fill the custom rows of the
 // tuner and card tables. A tuner file (*.tun) gives [Params]; a card file (*.crd) gives
-// [Settings]. A missing key reads as its default, so a file without the section imports the
-// defaults.
+// [Settings]. A missing key reads as its default. A file without the section is none of these
+// files (another kind of file, or no profile file at all): it is refused, since importing it
+// would only overwrite the custom row with defaults.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/HardwareTables.h"
@@ -18,6 +20,15 @@ constexpr uint32_t kFMMonoWord = 0x8EA7;
 // The PLL mode of a card file without PLLInit, and of one whose value is out of range: the
 // chip's PLL is left alone.
 constexpr uint32_t kPLLUntouched = 3;
+
+constexpr const char* kTunerSection = "Params";
+constexpr const char* kCardSection = "Settings";
+
+// Why the file at `path` cannot be imported as a description holding `section`, as a text for
+// the user: it cannot be read, or it holds no such section. Nothing when it can be imported.
+// `kind` names the kind of file ("tuner config").
+std::optional<std::string> ImportProblem(const std::string& path, const char* section,
+                                         const char* kind);
 
 // Reads one key: (section, key, default text) -> the value text, as the profile reader gives it.
 using KeyReader = std::function<std::string(const char*, const char*, const char*)>;

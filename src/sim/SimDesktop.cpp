@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "sim/SimMachine.h"
@@ -29,6 +31,7 @@ void SimDesktop::reset() {
   witness_ = -1;
   handlerRestores_ = 0;
   cursorCount_ = 0;
+  workAreaSet_ = false;
 }
 
 void SimDesktop::setModes(const std::vector<SimScreenMode>& modes) {
@@ -77,6 +80,16 @@ void SimDesktop::restoreFromHandler(const SimScreenMode& mode) noexcept {
   const int record[3] = {mode.width, mode.height, mode.refreshHz};
   ssize_t written = write(fd, record, sizeof record);
   (void)written;
+}
+
+SimRect SimDesktop::workArea() const {
+  const SimRect screen{0, 0, width_, height_};
+  if (!workAreaSet_) return screen;
+  const int left = std::max(workArea_.left, screen.left);
+  const int top = std::max(workArea_.top, screen.top);
+  const int right = int(std::min(int64_t(workArea_.left) + workArea_.width, int64_t(screen.width)));
+  const int bottom = int(std::min(int64_t(workArea_.top) + workArea_.height, int64_t(screen.height)));
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
 int SimDesktop::showCursor(bool show) {

@@ -1,5 +1,5 @@
-// The simulated machine's desktop: the display modes the monitor offers, the current one, and the
-// cursor's display count. Mode changes, restores and cursor requests go to the system log
+// The simulated machine's desktop: the display modes the monitor offers, the current one, the
+// work area that its taskbar leaves, and the cursor's display count. Mode changes, restores and cursor requests go to the system log
 // (sim::SystemLog()).
 //
 // A restore made by the program's emergency handler (at exit, or from a fatal signal) must not
@@ -21,12 +21,21 @@ struct SimScreenMode {
   bool operator==(const SimScreenMode&) const = default;
 };
 
+struct SimRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const SimRect&) const = default;
+};
+
 class SimDesktop {
 public:
   SimDesktop() { reset(); }
 
   // Modes 1024x768 (current), 800x600, 640x480, 400x300 and 320x240, all at 60 Hz; mode changes
-  // possible; cursor count 0; no witness. Leaves the log alone.
+  // possible; no taskbar; cursor count 0; no witness. Leaves the log alone.
   void reset();
 
   // The modes offered; the first becomes the current one. An empty list is ignored.
@@ -41,6 +50,15 @@ public:
   // refresh when refreshHz is 0). False, and nothing changes, otherwise.
   bool setMode(int width, int height, int refreshHz);
   void restore(const SimScreenMode& mode);
+
+  // The room a taskbar leaves: the part of `area` that lies on the current mode's screen. Without
+  // a taskbar (after reset, or clearTaskbar) it is the whole screen.
+  void setWorkArea(const SimRect& area) {
+    workArea_ = area;
+    workAreaSet_ = true;
+  }
+  void clearTaskbar() { workAreaSet_ = false; }
+  SimRect workArea() const;
 
   // See above. Async-signal-safe.
   void restoreFromHandler(const SimScreenMode& mode) noexcept;
@@ -62,6 +80,8 @@ private:
   volatile int witness_ = -1;
   std::atomic<int> handlerRestores_{0};
   int cursorCount_ = 0;
+  SimRect workArea_;
+  bool workAreaSet_ = false;
 };
 
 // The desktop of the one simulated machine.

@@ -11,7 +11,6 @@
 #include "platform/tray/TrayBackend.h"
 #include "viewer/Remote.h"
 #include "viewer/RemoteKeys.h"
-#include "viewer/TvWindowSetup.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 #include "viewer/VyxuScan.h"
@@ -66,8 +65,7 @@ void toggleMouseMode() {
   MouseMode = !MouseMode;
   if (!Settings.OSDEnabled) return;
   Form1->Label2->SetCaption(MouseMode ? "Mouse mode on" : "Mouse mode off");
-  RepaintOsd(true);
-  RestartOsdTimer(Form1->Timer6);
+  Form1->ShowOsdText(true);
 }
 
 struct DigitKey {

@@ -10,41 +10,71 @@ namespace {
 
 // Stored values come from a file a user can edit: sums are taken in 64 bits so that a position
 // near the largest integer cannot wrap around and pass the off-desktop checks.
-bool EndsPast(int pos, int size, int limit) { return int64_t(pos) + int64_t(size) > limit; }
+bool EndsPast(int pos, int size, int64_t limit) { return int64_t(pos) + int64_t(size) > limit; }
+
+int64_t rightOf(const platform::DesktopRect& a) { return int64_t(a.left) + a.width; }
+int64_t bottomOf(const platform::DesktopRect& a) { return int64_t(a.top) + a.height; }
+
+// Brings [pos, pos + size) inside [low, high) where it ends past `high`, its start first where
+// the room is smaller than the size.
+int BackInside(int pos, int size, int low, int64_t high) {
+  if (EndsPast(pos, size, high)) pos = int(std::max<int64_t>(high - size, low));
+  return pos;
+}
+
+// A TV window larger than the room could never be grabbed at its far edges: it is made as large
+// as the room allows with the shape it had, since the aspect forced on it later (at the next
+// full screen, at the program's end) takes its height from its width.
+void FitTvSize(int32_t& width, int32_t& height, const platform::DesktopRect& area) {
+  const int64_t roomW = std::max(area.width, kMinTvWidth);
+  const int64_t roomH = std::max(area.height, kMinTvHeight);
+  if (width > 0 && height > 0 && (width > roomW || height > roomH)) {
+    if (int64_t(width) * roomH >= int64_t(height) * roomW) {
+      height = int32_t(height * roomW / width);
+      width = int32_t(roomW);
+    } else {
+      width = int32_t(width * roomH / height);
+      height = int32_t(roomH);
+    }
+  }
+  if (width < kMinTvWidth || height < kMinTvHeight) {
+    width = kMinTvWidth;
+    height = kMinTvHeight;
+  }
+}
 
 }  // namespace
 
-void FitPanelPosition(int& x, int& y, int panelWidth, int panelHeight, int displayWidth,
-                      int displayHeight) {
-  // A panel may hang up to 10 pixels off the top or left edge; further off, it is centred.
-  // A panel starting at the right or bottom edge would show nothing at all.
-  if (y >= displayHeight || y < -10) y = (displayHeight - panelHeight) / 2;
-  if (x >= displayWidth || x < -10) x = (displayWidth - panelWidth) / 2;
-  // A panel hanging off the right or bottom edge comes back whole, as the TV window does, its
-  // title bar first where the desktop is smaller than the panel.
-  if (EndsPast(y, panelHeight, displayHeight)) y = std::max(displayHeight - panelHeight, 0);
-  if (EndsPast(x, panelWidth, displayWidth)) x = std::max(displayWidth - panelWidth, 0);
+platform::DesktopRect StartArea(int displayWidth, int displayHeight) {
+  return platform::WorkArea::current().workArea().value_or(
+      platform::DesktopRect{0, 0, displayWidth, displayHeight});
 }
 
-void FitStartGeometry(SettingsBlock& s, int panelWidth, int panelHeight, int displayWidth,
-                      int displayHeight) {
-  FitPanelPosition(s.CBposX, s.CBposY, panelWidth, panelHeight, displayWidth, displayHeight);
-  // A TV window larger than the desktop could never be grabbed at its far edges.
-  s.TVsizeX = std::min(s.TVsizeX, std::max(displayWidth, kMinTvWidth));
-  s.TVsizeY = std::min(s.TVsizeY, std::max(displayHeight, kMinTvHeight));
-  // A TV window hanging off the desktop comes back just inside it, as near to where the user
-  // left it as it can be.
-  if (EndsPast(s.TVposY, s.TVsizeY, displayHeight)) s.TVposY = displayHeight - s.TVsizeY;
-  if (EndsPast(s.TVposX, s.TVsizeX, displayWidth)) s.TVposX = displayWidth - s.TVsizeX;
-  s.TVposY = std::max(s.TVposY, 0);
-  s.TVposX = std::max(s.TVposX, 0);
-  if (s.TVsizeX < kMinTvWidth || s.TVsizeY < kMinTvHeight) {
-    s.TVsizeX = kMinTvWidth;
-    s.TVsizeY = kMinTvHeight;
-  }
+void FitPanelPosition(int& x, int& y, int panelWidth, int panelHeight,
+                      const platform::DesktopRect& area) {
+  // A panel may hang up to 10 pixels off the top or left edge; further off, it is centred.
+  // A panel starting at the right or bottom edge would show nothing at all.
+  if (y >= bottomOf(area) || int64_t(y) < int64_t(area.top) - 10)
+    y = area.top + (area.height - panelHeight) / 2;
+  if (x >= rightOf(area) || int64_t(x) < int64_t(area.left) - 10)
+    x = area.left + (area.width - panelWidth) / 2;
+  // A panel hanging off the right or bottom edge comes back whole, as the TV window does, its
+  // title bar first where the room is smaller than the panel.
+  y = BackInside(y, panelHeight, area.top, bottomOf(area));
+  x = BackInside(x, panelWidth, area.left, rightOf(area));
+}
+
+void FitStartGeometry(SettingsBlock& s, int panelWidth, int panelHeight,
+                      const platform::DesktopRect& area) {
+  FitPanelPosition(s.CBposX, s.CBposY, panelWidth, panelHeight, area);
+  FitTvSize(s.TVsizeX, s.TVsizeY, area);
+  // A TV window hanging off the room comes back just inside it, as near to where the user left
+  // it as it can be.
+  s.TVposY = std::max(BackInside(s.TVposY, s.TVsizeY, area.top, bottomOf(area)), area.top);
+  s.TVposX = std::max(BackInside(s.TVposX, s.TVsizeX, area.left, rightOf(area)), area.left);
   if (s.TVposX == s.CBposX && s.TVposY == s.CBposY) {
-    s.TVposX = 0;
-    s.TVposY = 0;
+    s.TVposX = area.left;
+    s.TVposY = area.top;
     s.TVsizeX = 160;
     s.TVsizeY = 120;
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 #include <array>
 #include <atomic>
@@ -82,8 +83,9 @@ extern int32_t& ChannelBeforeInput;
 extern bool& PanelHidden;
 // The missing tray icon has been reported on standard error (once per run).
 extern bool& MissingTrayReported;
-// Full screen's missing display mode has been reported on standard error (once per run).
-extern bool& FixedDisplayModeReported;
+// The full-screen size whose missing display mode was reported last (empty before any): each
+// size is reported once in a row, not at every switch.
+extern QSize& FixedDisplayModeReported;
 // The thread that waits for the external capture program; one at a time, since the capture
 // button stays disabled while the program runs.
 extern std::thread& WaiterThread;

@@ -112,7 +112,7 @@ struct ViewerState {
   int32_t ChannelBeforeInput = 0;
   bool PanelHidden = false;
   bool MissingTrayReported = false;
-  bool FixedDisplayModeReported = false;
+  QSize FixedDisplayModeReported;
   std::thread WaiterThread;
   int32_t ExternalSettleTicks = 0;
   bool SchedulerRefillPending = false;

@@ -89,6 +89,9 @@ public:
   // --- On-screen display (VyxuOsd.cpp)
   void Timer6Timer();
   void Timer7Timer();
+  // Shows the text just set in Label2 (channelText) or Label3 for OSDDelay; the other text,
+  // drawn at the same place, goes at once.
+  void ShowOsdText(bool channelText);
 
   // --- Channel, input and standard (VyxuPanelChannel.cpp)
   // One channel up (btNext) or down (btPrev) within the list, wrapping round; nothing on the
@@ -121,9 +124,12 @@ public:
 
   // --- Frequency (VyxuPanelFrequency.cpp)
   void RxSpinEdit1Change();
+  // On a tuner row, Label10 shows the spin edit's frequency.
+  void ShowFrequency();
   // Starts a manual entry: Edit3 takes the spin edit's place.
   void RxSpinEdit1DblClick();
-  // Enter or a double click in Edit3 ends the entry and tunes what was typed.
+  // Enter or a double click in Edit3 ends the entry and tunes what was typed; Escape ends it
+  // and changes nothing.
   void Edit3DblClick();
   void Edit3KeyDown(uint16_t& key, gui::TShiftState shift);
   void RxSpeedButton10Click();
@@ -338,7 +344,8 @@ private:
                             uint8_t ChannelRecord::*field, const char* name);
   void setStandard(uint8_t system);
   void hoverChannelButton(const ChannelButton& over, const ChannelButton& other);
-  void endManualEntry();
+  // Ends the manual entry; with `tune`, the typed frequency is tuned and stored.
+  void endManualEntry(bool tune = true);
   // A manual frequency entry is under way (Edit3 in the spin edit's place).
   bool manualEntry_ = false;
   void toggleOption(QCheckBox* box, gui::TImage* glyph);

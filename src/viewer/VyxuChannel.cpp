@@ -18,7 +18,6 @@
 #include "gui/ScopedFlag.h"
 #include "gui/VyxApplication.h"
 #include "viewer/TvScreen.h"
-#include "viewer/TvWindowSetup.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 #include "viewer/VyxuScan.h"
@@ -74,6 +73,7 @@ void TForm1::ReSet() {
   if (CurChannel < kAvRow) TuneFrequency(r.Freq);
   RxLabel6->SetCaption(CurInput < InputNames.size() ? InputNames[CurInput] : "");
   RxSpinEdit1->SetValue(r.Freq);
+  ShowFrequency();
   SetTVSystem(r.System);
   SetCardVolume(int32_t(r.Volume * MasterVolumeLevel / 65));
   SetCardParamA(int32_t(r.ParamA));
@@ -86,10 +86,7 @@ void TForm1::ReSet() {
   SetMute(CheckBox3->isChecked() ? 0 : 1);
   ApplySaturation();
   RxSlider1->SetValue(r.Volume);
-  if (Settings.OSDEnabled) {
-    RepaintOsd(true);
-    RestartOsdTimer(Timer6);
-  }
+  if (Settings.OSDEnabled) ShowOsdText(true);
   if (Settings.PLL < kPllLeftAlone && CardDevice) CardDevice->SetPLL(Settings.PLL);
 }
 

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <string>
 
 #include "core/CMyMixer.h"
 #include "core/CardFunctions.h"
@@ -13,6 +14,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/cursor/CursorVisibility.h"
 #include "platform/displaymode/DisplayMode.h"
+#include "platform/messagebox/MessageBox.h"
 #include "viewer/TvScreen.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
@@ -26,15 +28,27 @@ bool currentRowIsRadio() {
          ChannelTable[size_t(CurChannel)].System == kFmRadio;
 }
 
-// Once per run: a display without the mode (or without XRandR) keeps the desktop's resolution,
-// and full screen only fills the screen.
-void reportFixedDisplayMode() {
-  if (FixedDisplayModeReported) return;
-  FixedDisplayModeReported = true;
+// A display without the mode (or without XRandR) keeps the desktop's resolution, and full screen
+// only fills the screen. Said once for each size in a row, on standard error at once; true when
+// the user is still to be told (tellFixedDisplayMode, once the switch is done).
+bool noteFixedDisplayMode() {
+  const QSize size(FsWidth, FsHeight);
+  if (FixedDisplayModeReported == size) return false;
+  FixedDisplayModeReported = size;
   std::fprintf(stderr,
                "vyx: the display cannot change to %d x %d (no such XRandR mode, or no XRandR): "
                "full screen keeps the desktop's resolution\n",
                FsWidth, FsHeight);
+  return true;
+}
+
+// The user chose the size: without a word, full screen at the desktop's resolution looks as if
+// the choice were ignored. The box belongs to the window the user switched from.
+void tellFixedDisplayMode() {
+  const std::string text = "The display cannot change to " + std::to_string(FsWidth) + " x " +
+                           std::to_string(FsHeight) +
+                           ".\nFull screen keeps the desktop's resolution.";
+  platform::ShowMessageBox(text, "Warning!", platform::kMbOk | platform::kMbIconWarning);
 }
 
 void hideCursor(bool hide) {
@@ -74,19 +88,21 @@ void disconnectDriver() {
   if (TvScreenWindow) TvScreenWindow->driverDisconnect();
 }
 
-void modeChangeOn() {
+// True when the display did not take the mode and the user is still to be told.
+bool modeChangeOn() {
   platform::SleepMs(100);
   saveVolumeAndMute();
   disconnectDriver();
   FsPanelLeft = Form1->x();
   FsPanelTop = Form1->y();
   if (TvScreenWindow) saveAndMaximise(TvScreenWindow);
-  if (!platform::DisplayMode::current().setMode({FsWidth, FsHeight, DisplayRefresh}))
-    reportFixedDisplayMode();
+  const bool taken = platform::DisplayMode::current().setMode({FsWidth, FsHeight, DisplayRefresh});
+  const bool tell = !taken && noteFixedDisplayMode();
   if (TvScreenWindow) TvScreenWindow->setWindowState(Qt::WindowFullScreen);
   connectDriver();
   hideCursor(true);
   restoreVolumeAndChannel();
+  return tell;
 }
 
 void modeChangeOff() {
@@ -113,14 +129,15 @@ void SetFullScreen(int on) {
   if (TvScreenWindow) TvScreenWindow->repaint();
   platform::SleepMs(50);
 
+  bool tell = false;
   if (on) {
     // Where the display cannot change its mode, full screen only maximises the window.
     const bool lower = DisplayWidth > FsWidth;
     FsModeSwitched = lower && platform::DisplayMode::current().modeChangePossible();
     if (FsModeSwitched) {
-      modeChangeOn();
+      tell = modeChangeOn();
     } else {
-      if (lower) reportFixedDisplayMode();
+      tell = lower && noteFixedDisplayMode();
       if (TvScreenWindow) saveAndMaximise(TvScreenWindow);
       hideCursor(true);
     }
@@ -134,6 +151,7 @@ void SetFullScreen(int on) {
     FsModeSwitched = false;
   }
   SetVideoInput(CurInput);
+  if (tell) tellFixedDisplayMode();
 }
 
 void ShowFullScreenMode() {

@@ -73,6 +73,9 @@ void TForm1::attachFrequencyHandlers() {
   Edit3->OnKeyDown = [this](QWidget*, uint16_t& key, gui::TShiftState shift) {
     Edit3KeyDown(key, shift);
   };
+  // The hot keys are off while the entry has the keys, not while it stands open: a click on the
+  // TV window gives them back, a click into the entry takes them again.
+  KeepHotKeysOffWhileFocused(Edit3);
   RxSpeedButton10->OnClick = [this](gui::TControl*) { RxSpeedButton10Click(); };
   RxSpeedButton9->OnClick = [this](gui::TControl*) { RxSpeedButton9Click(); };
 }
@@ -86,7 +89,14 @@ void TForm1::RxSpinEdit1Change() {
     r.Freq = float(value);
     TuneFrequency(r.Freq);
   }
-  Label10->SetCaption(frequencyText(value));
+  ShowFrequency();
+}
+
+// The display shows the frequency as it is, also when a channel change left the spin edit's
+// value as it was (no change event): without channels the start applies row 0 at 0 MHz, and the
+// display kept the design text "000.00", a frequency nothing is tuned to.
+void TForm1::ShowFrequency() {
+  if (onTunerRow()) Label10->SetCaption(frequencyText(RxSpinEdit1->Value()));
 }
 
 // Edit3 takes the keys only while an entry is under way: outside one it never has the focus, so
@@ -108,11 +118,15 @@ void TForm1::Edit3DblClick() {
   if (manualEntry_) endManualEntry();
 }
 
+// Enter takes the typed frequency; Escape ends the entry and changes nothing, as it does in
+// every other field of the program.
 void TForm1::Edit3KeyDown(uint16_t& key, gui::TShiftState) {
-  if (key == gui::VK_RETURN && manualEntry_) endManualEntry();
+  if (!manualEntry_) return;
+  if (key == gui::VK_RETURN) endManualEntry();
+  if (key == gui::VK_ESCAPE) endManualEntry(false);
 }
 
-void TForm1::endManualEntry() {
+void TForm1::endManualEntry(bool tune) {
   manualEntry_ = false;
   // The focus goes to the focus sink, where the keys are hot keys only.
   if (Edit3->hasFocus()) ScrollBarX->setFocus();
@@ -124,7 +138,8 @@ void TForm1::endManualEntry() {
     if (c == ',') c = '.';
   // The spin edit holds the value within 0..999; its change handler tunes and stores it. A text
   // without a number (a typo, an emptied field) is no frequency: the channel keeps its own.
-  if (const std::optional<double> mhz = LeadingNumberIn(text)) RxSpinEdit1->SetValue(*mhz);
+  if (const std::optional<double> mhz = LeadingNumberIn(text); mhz && tune)
+    RxSpinEdit1->SetValue(*mhz);
   RxSpinEdit1->show();
   UpDown1->setEnabled(true);
 }

@@ -11,7 +11,6 @@
 #include "core/Channels.h"
 #include "core/Settings.h"
 #include "recording/Capt.h"
-#include "viewer/TvWindowSetup.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 
@@ -56,8 +55,7 @@ void TForm1::attachSliderHandlers() {
 void TForm1::showOsdValue(const std::string& text, bool busyMatters) {
   if (!Settings.OSDEnabled || (busyMatters && ReSetBusy)) return;
   Label3->SetCaption(text);
-  RepaintOsd(false);
-  RestartOsdTimer(Timer7);
+  ShowOsdText(false);
 }
 
 // ReSet never moves the master slider, so its text shows whenever it moves.

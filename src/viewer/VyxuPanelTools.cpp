@@ -133,9 +133,12 @@ void TForm1::SpeedButton5Click() {
   if (Form7) showInFront(Form7);
 }
 
-// Started and left alone: neither a failure nor the program's end is looked at.
+// Started and left alone: the program's end is not looked at. A program that cannot be started
+// says so as the external capture program does: a button that does nothing without a word looks
+// broken.
 void TForm1::SpeedButton6Click() {
-  platform::ProcessLauncher::current().start(systemCommandLine(Settings.TeletextSoftName));
+  if (!platform::ProcessLauncher::current().start(systemCommandLine(Settings.TeletextSoftName)))
+    platform::ShowMessageBox(kFileNotFound, Settings.TeletextSoftName, platform::kMbOk);
 }
 
 void ReturnToPanel() {

@@ -195,8 +195,9 @@ void TForm1::syncMasterVolumeSlider() {
   StartVolume = RxSlider9->Value();
 }
 
+// Inside the room the desktop leaves: a window over the taskbar would hide it, tray icon and all.
 void TForm1::placeWindows() {
-  FitStartGeometry(Settings, width(), height(), DisplayWidth, DisplayHeight);
+  FitStartGeometry(Settings, width(), height(), StartArea(DisplayWidth, DisplayHeight));
   move(Settings.CBposX, Settings.CBposY);
 }
 
@@ -218,10 +219,10 @@ void TForm1::finishPanelState() {
   // Unrolled shows the whole background, rolled up the title bar only.
   const gui::TImage* extent = Settings.CBState ? Image2 : Image1;
   resize(width(), extent->Top() + extent->Height());
-  // Its size is final now (skin, rolled state): where that size hangs off the desktop, the panel
-  // comes back whole.
+  // Its size is final now (skin, rolled state): where that size hangs off the desktop's free
+  // room, the panel comes back whole.
   int x = this->x(), y = this->y();
-  FitPanelPosition(x, y, width(), height(), DisplayWidth, DisplayHeight);
+  FitPanelPosition(x, y, width(), height(), StartArea(DisplayWidth, DisplayHeight));
   move(x, y);
   RolledUp = Settings.CBState != 0;
   ShowFullScreenMode();

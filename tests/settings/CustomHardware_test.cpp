@@ -171,6 +171,39 @@ TEST_F(SettingsDialogTest, TunerImportAsksAgainForAnotherKindOfFile) {
   EXPECT_FALSE(folder.exists("settings.ini"));
 }
 
+// A file of the right extension that is no description (garbage, a text, another profile file)
+// says why in the dialog and leaves the custom rows and the PLL as they were.
+TEST_F(SettingsDialogTest, ImportOfAFileWithoutItsSectionSaysWhyAndChangesNothing) {
+  folder.write("garbage.tun", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  folder.write("other.crd", "[Params]\nGPIO_OUT_EN=0x3\n");
+  Settings.PLL = 1;
+  const TunerRow tuner = TunerTable[0];
+  const CardRow card = CardTable[0];
+  TForm7& form = dialog();
+  struct Case {
+    const char* file;
+    void (TForm7::*import)();
+    const char* says;
+  };
+  const Case cases[] = {
+      {"garbage.tun", &TForm7::Button7Click, "is no tuner config: it has no [Params] section"},
+      {"other.crd", &TForm7::Button8Click, "is no card config: it has no [Settings] section"},
+  };
+  for (const Case& c : cases) {
+    boxes.clear();
+    answers = {folder.file(c.file)};
+    (form.*c.import)();
+    ASSERT_EQ(boxes.shown().size(), 1u) << c.file;
+    EXPECT_EQ(boxes.shown()[0].caption, "Error");
+    EXPECT_EQ(boxes.shown()[0].flags, platform::kMbOk | platform::kMbIconStop);
+    EXPECT_NE(boxes.shown()[0].text.find(folder.file(c.file)), std::string::npos);
+    EXPECT_NE(boxes.shown()[0].text.find(c.says), std::string::npos) << boxes.shown()[0].text;
+  }
+  EXPECT_EQ(std::memcmp(&TunerTable[0], &tuner, sizeof tuner), 0);
+  EXPECT_EQ(std::memcmp(&CardTable[0], &card, sizeof card), 0);
+  EXPECT_EQ(Settings.PLL, 1u);
+}
+
 TEST_F(SettingsDialogTest, CardImportWithoutPllInitDisablesThePll) {
   Settings.PLL = 1;
   folder.write("c.crd", "[Settings]\nGPIO_OUT_EN=0x3\n");

@@ -51,6 +51,38 @@ TEST(HardwareImport, FileWithoutTheSectionImportsTheDefaults) {
   EXPECT_EQ(card.VideoMask, 14u);
 }
 
+// Which files are imported: one holding the section in any letter case, even with no key in it;
+// not one without it, an empty one or one that cannot be read, each with its reason.
+TEST(HardwareImport, OnlyAFileHoldingTheSectionIsImported) {
+  TempProgramFolder folder;
+  folder.write("keys.tun", "[PARAMS]\nVHFLow=0x8EA0\n");
+  folder.write("bare.tun", "; from a card's disk\n[Params]\n");
+  folder.write("other.tun", "[Other]\nVHFLow=0x1234\n");
+  folder.write("empty.tun", "");
+  struct Case {
+    const char* file;
+    const char* says;  // empty: imported
+  };
+  const Case cases[] = {
+      {"keys.tun", ""},
+      {"bare.tun", ""},
+      {"other.tun", "is no tuner config: it has no [Params] section"},
+      {"empty.tun", "is no tuner config: it has no [Params] section"},
+      {"missing.tun", "Cannot read "},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> problem =
+        hardware_import::ImportProblem(folder.file(c.file), "Params", "tuner config");
+    if (*c.says == 0) {
+      EXPECT_FALSE(problem) << c.file << ": " << *problem;
+      continue;
+    }
+    ASSERT_TRUE(problem) << c.file;
+    EXPECT_NE(problem->find(c.says), std::string::npos) << *problem;
+    EXPECT_NE(problem->find(folder.file(c.file)), std::string::npos) << *problem;
+  }
+}
+
 TEST(HardwareImport, CardFileKeysGoToTheirFields) {
   TempProgramFolder folder;
   folder.write("card.crd",

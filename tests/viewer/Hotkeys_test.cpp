@@ -237,6 +237,44 @@ TEST_F(HotkeysTest, TypingInATextFieldSwitchesNoChannel) {
   EXPECT_EQ(CurChannel, 4);
 }
 
+// A manual frequency entry takes the keys only while it has them: a click on the TV window gives
+// the hot keys back, a click into the entry takes them again, and Escape ends the entry without
+// tuning what was typed.
+TEST_F(HotkeysTest, AnOpenManualEntryKeepsTheHotKeysOnlyWhileItHasTheFocus) {
+  startWithChannels(6);
+  finishStartup();
+  auto activate = [](QWidget* window) {
+    window->activateWindow();
+    ASSERT_TRUE(test_support::RunUntil([window] { return window->isActiveWindow(); }));
+  };
+  activate(Form1);
+  Form1->RxSpinEdit1DblClick();
+  ASSERT_TRUE(test_support::RunUntil([] { return Form1->Edit3->hasFocus(); }));
+  tap(Qt::Key_1);
+  tap(Qt::Key_2);
+  EXPECT_EQ(CurChannel, 0) << "the entry has the keys";
+
+  activate(TvScreenWindow);
+  send(QEvent::KeyPress, Qt::Key_Up, {}, false, TvScreenWindow);
+  send(QEvent::KeyRelease, Qt::Key_Up, {}, false, TvScreenWindow);
+  EXPECT_EQ(CurChannel, 1) << "the TV window has the keys";
+
+  activate(Form1);
+  ASSERT_TRUE(test_support::RunUntil([] { return Form1->Edit3->hasFocus(); }));
+  tap(Qt::Key_Up);
+  EXPECT_EQ(CurChannel, 1) << "the entry has the keys again";
+
+  tap(Qt::Key_Escape);
+  EXPECT_TRUE(Form1->RxSpinEdit1->isVisibleTo(Form1));
+  EXPECT_FALSE(Form1->Edit3->hasFocus());
+  EXPECT_EQ(Form1->Edit3->pos(), QPoint(Form1->width() + 100, Form1->height() + 100));
+  EXPECT_FLOAT_EQ(ChannelTable[1].Freq, 49.75f) << "nothing typed is tuned";
+  EXPECT_EQ(Form1->Label10->Caption(), "49.75");
+  EXPECT_TRUE(Form1->UpDown1->isEnabled());
+  tap(Qt::Key_Up);
+  EXPECT_EQ(CurChannel, 2) << "the entry is over";
+}
+
 // Enter at start-up, and Enter after digits typed as channel keys, with the panel focused as the
 // user left it: no frequency changes, on the card, on the panel or in the channels stored at
 // the end. Only a manual entry, started by a double click on the frequency, takes what is typed.

@@ -59,6 +59,16 @@ TEST_F(PanelTest, AnEmptyListLeavesTheChannelAlone) {
   EXPECT_GE(CurChannel, 0);
 }
 
+// Without channels the panel shows the frequency row 0 holds and tunes, as for any channel, not
+// the layout's placeholder; the fine buttons tune from there.
+TEST_F(PanelTest, AnEmptyListShowsTheFrequencyItTunes) {
+  writeChannels({});
+  ASSERT_EQ(start(), 0);
+  EXPECT_EQ(Form1->Label10->Caption(), "0.00");
+  Form1->RxSpeedButton9Click();
+  EXPECT_EQ(Form1->Label10->Caption(), "0.01");
+}
+
 TEST_F(PanelTest, OnTheAvRowStepsFrequencyAndListDoNothingButTheStandardCycles) {
   startWithChannels(3);
   Form1->RxLabel6Click();  // "AV"

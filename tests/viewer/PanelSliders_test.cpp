@@ -7,10 +7,12 @@
 #include "core/CMyMixer.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "gui/UpDown.h"
 #include "recording/Capt.h"
 #include "sim/Bt848Card.h"
 #include "sim/SimPicture.h"
 #include "viewer/OsdWindow.h"
+#include "viewer/TvScreen.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
 
@@ -86,6 +88,29 @@ TEST_F(SliderTest, NoTextWhileReSetRunsExceptTheMaster) {
   Form1->ReSet();
   EXPECT_EQ(Form1->RxSlider2->Value(), 10);
   EXPECT_EQ(osdText(), "");
+}
+
+// The channel text and the value text stand at the same place: when one shows, the other goes
+// with its timer, whichever came first.
+TEST_F(SliderTest, ChannelTextAndValueTextNeverShowTogether) {
+  startWithChannels(2);
+  // The texts shown now: the channel text, then the value text.
+  auto shown = [] {
+    auto textOf = [](const OsdWindow* w) {
+      return w->isVisibleTo(TvScreenWindow) ? w->text() : std::string();
+    };
+    return textOf(OsdChannelWindow) + "|" + textOf(OsdValueWindow);
+  };
+  Form1->UpDown1Click(gui::btNext);
+  EXPECT_EQ(shown(), "C2|");
+  set(Form1->RxSlider9, 50);
+  EXPECT_EQ(shown(), "|Volume - 76%");
+  EXPECT_FALSE(Form1->Timer6.Enabled());
+  EXPECT_TRUE(Form1->Timer7.Enabled());
+  Form1->UpDown1Click(gui::btNext);
+  EXPECT_EQ(shown(), "C1|");
+  EXPECT_TRUE(Form1->Timer6.Enabled());
+  EXPECT_FALSE(Form1->Timer7.Enabled());
 }
 
 TEST_F(SliderTest, NoTextWithTheOsdOff) {

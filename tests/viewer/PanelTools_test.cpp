@@ -211,16 +211,22 @@ TEST_F(PanelTest, CaptureWindowsSourceLineRebindsTheLineControls) {
       << "the source slider drives the chosen line";
 }
 
-TEST_F(PanelTest, TeletextProgramStartsAndAFailureIsNotReported) {
+// A teletext program that is not there says so as the external capture program does: "File not
+// found" under its command line.
+TEST_F(PanelTest, TeletextProgramStartsAndAFailureSaysSo) {
   writeSetting("TeletextSoftName", "/opt/tt/viewer -big");
   startWithChannels(1);
   sim::Processes().install("/opt/tt/viewer");
   Form1->SpeedButton6Click();
   ASSERT_EQ(sim::Processes().processes().size(), 1u);
   EXPECT_EQ(sim::Processes().processes()[0].arguments, std::vector<std::string>{"-big"});
+  EXPECT_TRUE(boxes_->shown().empty());
   Settings.TeletextSoftName = "/nowhere/tt";
   Form1->SpeedButton6Click();
-  EXPECT_TRUE(boxes_->shown().empty());
+  ASSERT_EQ(boxes_->shown().size(), 1u);
+  EXPECT_EQ(boxes_->shown()[0].text, "File not found");
+  EXPECT_EQ(boxes_->shown()[0].caption, "/nowhere/tt");
+  EXPECT_EQ(sim::Processes().processes().size(), 1u);
 }
 
 class ExternalProgramTest : public PanelTest {

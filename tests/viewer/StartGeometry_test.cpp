@@ -1,6 +1,8 @@
 // Where the panel and the TV window start, and the TV window's aspect.
 #include "viewer/StartGeometry.h"
 
+#include <QRect>
+
 #include <gtest/gtest.h>
 
 #include "core/Settings.h"
@@ -35,8 +37,8 @@ const GeometryCase kCases[] = {
      184, 318, 0, 22, 394, 294},
     {"a position at the largest integer does not wrap past the check", 184, 318, 2147483647,
      2147483647, 394, 294, 184, 318, 630, 474, 394, 294},
-    {"a TV window larger than the desktop is cut to it", 184, 318, 0, 0, 2147483647, 2147483647,
-     184, 318, 0, 0, 1024, 768},
+    {"a TV window larger than the desktop is made as large as it fits, keeping its shape", 184,
+     318, 0, 0, 2147483647, 2147483647, 184, 318, 0, 0, 768, 768},
     {"a panel starting at the right edge is centred", 1024, 50, 500, 22, 394, 294,
      307, 50, 500, 22, 394, 294},
     {"a panel hanging off the bottom right comes back whole", 1000, 700, 0, 0, 394, 294,
@@ -56,7 +58,7 @@ TEST(StartGeometry, StoredPlacesAreBroughtOntoTheDesktop) {
     s.TVposY = c.tvY;
     s.TVsizeX = c.tvW;
     s.TVsizeY = c.tvH;
-    FitStartGeometry(s, 409, 161, 1024, 768);
+    FitStartGeometry(s, 409, 161, {0, 0, 1024, 768});
     EXPECT_EQ(s.CBposX, c.wantCbX) << c.what;
     EXPECT_EQ(s.CBposY, c.wantCbY) << c.what;
     EXPECT_EQ(s.TVposX, c.wantTvX) << c.what;
@@ -77,9 +79,60 @@ TEST(StartGeometry, APanelHangingOffTheDesktopComesBackWhole) {
     SettingsBlock s{};
     s.CBposX = c.x;
     s.CBposY = c.y;
-    FitStartGeometry(s, 409, 161, c.displayWidth, c.displayHeight);
+    FitStartGeometry(s, 409, 161, {0, 0, c.displayWidth, c.displayHeight});
     EXPECT_EQ(s.CBposX, c.wantX) << c.displayWidth << "x" << c.displayHeight;
     EXPECT_EQ(s.CBposY, c.wantY) << c.displayWidth << "x" << c.displayHeight;
+  }
+}
+
+// The room the desktop leaves beside its taskbar: a 30-pixel taskbar at the bottom of 800 x 600
+// and 1280 x 1024, at the top and at the left of 1024 x 768. Windows never start over it, and a
+// geometry that lies in the room is kept as it is.
+TEST(StartGeometry, WindowsStartInTheRoomTheTaskbarLeaves) {
+  struct Case {
+    const char* what;
+    platform::DesktopRect area;
+    int cbX, cbY, tvX, tvY, tvW, tvH;                     // stored
+    int wantCbX, wantCbY, wantTvX, wantTvY, wantTvW, wantTvH;
+  };
+  const platform::DesktopRect bottom800{0, 0, 800, 570}, bottom1280{0, 0, 1280, 994},
+      top{0, 30, 1024, 738}, left{30, 0, 994, 768};
+  const Case cases[] = {
+      {"a TV window larger than the room shrinks to it, keeping its 4:3", bottom800, 300, 100, 0,
+       0, 1000, 750, 300, 100, 0, 0, 760, 570},
+      {"a 16:9 TV window wider than the room shrinks to its width", bottom800, 300, 100, 0, 0,
+       1600, 900, 300, 100, 0, 0, 800, 450},
+      {"a panel past the right and bottom comes back whole above the taskbar", bottom1280, 1184,
+       918, 0, 0, 394, 294, 871, 833, 0, 0, 394, 294},
+      {"a TV window hanging over the bottom taskbar comes up", bottom800, 300, 100, 100, 400, 394,
+       294, 300, 100, 100, 276, 394, 294},
+      {"a geometry inside the room is kept", bottom800, 391, 409, 406, 276, 394, 294, 391, 409,
+       406, 276, 394, 294},
+      {"a TV window over a top taskbar comes down; the panel may hang 10 pixels off the room",
+       top, 184, 20, 500, 10, 394, 294, 184, 20, 500, 30, 394, 294},
+      {"a panel further above a top taskbar is centred in the room", top, 184, 19, 500, 30, 394,
+       294, 184, 318, 500, 30, 394, 294},
+      {"a TV window over a left taskbar moves right", left, 20, 50, 0, 22, 394, 294, 20, 50, 30,
+       22, 394, 294},
+      {"a panel further left of a left taskbar is centred in the room", left, 19, 50, 500, 22,
+       394, 294, 322, 50, 500, 22, 394, 294},
+      {"a TV window at the panel's place goes to the room's corner", top, 184, 318, 184, 318, 394,
+       294, 184, 318, 0, 30, 160, 120},
+  };
+  for (const Case& c : cases) {
+    SettingsBlock s{};
+    s.CBposX = c.cbX;
+    s.CBposY = c.cbY;
+    s.TVposX = c.tvX;
+    s.TVposY = c.tvY;
+    s.TVsizeX = c.tvW;
+    s.TVsizeY = c.tvH;
+    FitStartGeometry(s, 409, 161, c.area);
+    EXPECT_EQ(QRect(s.CBposX, s.CBposY, 409, 161), QRect(c.wantCbX, c.wantCbY, 409, 161))
+        << c.what;
+    EXPECT_EQ(QRect(s.TVposX, s.TVposY, s.TVsizeX, s.TVsizeY),
+              QRect(c.wantTvX, c.wantTvY, c.wantTvW, c.wantTvH))
+        << c.what;
   }
 }
 

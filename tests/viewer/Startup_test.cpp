@@ -239,6 +239,25 @@ TEST_F(StartupTest, APanelStoredPartlyOffTheDesktopComesBackWhole) {
   }
 }
 
+// With a taskbar along the bottom of an 800 x 600 desktop, a TV window stored larger than the
+// desktop and a panel stored past its edges both start in the room above the taskbar, where the
+// taskbar and its tray icon stay in reach.
+TEST_F(StartupTest, WindowsStartClearOfTheTaskbar) {
+  ASSERT_TRUE(sim::Desktop().setMode(800, 600, 60));
+  sim::Desktop().setWorkArea({0, 0, 800, 570});
+  folder_.write("settings.ini",
+                "[Common]\nTVposX=0\nTVposY=0\nTVsizeX=1000\nTVsizeY=750\nCBposX=1184\n"
+                "CBposY=918\n");
+  writeChannels({kOneStation});
+  ASSERT_EQ(start(), 0);
+  const QRect room(0, 0, 800, 570);
+  ASSERT_TRUE(TvScreenWindow);
+  EXPECT_EQ(TvScreenWindow->geometry(), QRect(0, 0, 760, 570));
+  const QRect panel = Form1->frameGeometry();
+  EXPECT_TRUE(room.contains(panel)) << panel.x() << "," << panel.y() << " " << panel.width()
+                                    << "x" << panel.height();
+}
+
 TEST_F(StartupTest, GrabbedFrameIsTheStationsPicture) {
   writeChannels({kFiveStation});
   ASSERT_EQ(start(), 0);

@@ -11,6 +11,7 @@
 #include "ProgramFixture.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/process/ProcessLauncher.h"
 #include "sim/SimDesktop.h"
 #include "sim/SimProcesses.h"
@@ -189,6 +190,7 @@ TEST_F(TvWindowTest, ModeIsRestoredEvenWhenTheChoiceChangedMeanwhile) {
   EXPECT_EQ(sim::Desktop().currentMode(), (SimScreenMode{1024, 768, 60}));
 }
 
+// Said on standard error and to the user in a box, once for a size, again for another size.
 TEST_F(TvWindowTest, WithoutModeChangesFullScreenOnlyMaximisesAndSaysSoOnce) {
   sim::Desktop().setModeChangePossible(false);
   startWith("640x480");
@@ -202,6 +204,31 @@ TEST_F(TvWindowTest, WithoutModeChangesFullScreenOnlyMaximisesAndSaysSoOnce) {
   SetFullScreen(0);
   const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
   EXPECT_EQ(said.count("the display cannot change to 640 x 480"), 1) << said.toStdString();
+  ASSERT_EQ(boxes_->shown().size(), 1u);
+  EXPECT_EQ(boxes_->shown()[0].text,
+            "The display cannot change to 640 x 480.\nFull screen keeps the desktop's resolution.");
+  EXPECT_EQ(boxes_->shown()[0].caption, "Warning!");
+  EXPECT_EQ(boxes_->shown()[0].flags, platform::kMbOk | platform::kMbIconWarning);
+
+  Form1->SpeedButton1Click();  // 800 x 600
+  SetFullScreen(1);
+  SetFullScreen(0);
+  ASSERT_EQ(boxes_->shown().size(), 2u);
+  EXPECT_EQ(boxes_->shown()[1].text.substr(0, 38), "The display cannot change to 800 x 600");
+}
+
+// A display that changes modes but offers none of the chosen size: full screen at the desktop's
+// resolution, and the user is told so after the switch.
+TEST_F(TvWindowTest, AModeTheDisplayDoesNotOfferSaysSo) {
+  sim::Desktop().setModes({{1024, 768, 60}, {800, 600, 60}});
+  startWith("640x480");
+  SetFullScreen(1);
+  EXPECT_EQ(sim::Desktop().currentMode(), (SimScreenMode{1024, 768, 60}));
+  EXPECT_TRUE(TvScreenWindow->windowState() & Qt::WindowFullScreen);
+  ASSERT_EQ(boxes_->shown().size(), 1u);
+  EXPECT_EQ(boxes_->shown()[0].text.substr(0, 38), "The display cannot change to 640 x 480");
+  SetFullScreen(0);
+  EXPECT_FALSE(TvScreenWindow->windowState() & Qt::WindowFullScreen);
 }
 
 TEST_F(TvWindowTest, RadioChannelRefusesFullScreenButLeavesIt) {
