@@ -61,9 +61,10 @@ void TForm1::ReSet() {
   // A chip object that fails raises CExcept from the card functions below; the flag still goes.
   gui::ScopedFlag busy(ReSetBusy);
   RxLabel1->SetCaption(ChannelNumberText(CurChannel));
-  Label1->SetCaption(r.Name);
-  Label2->SetCaption(r.Name);
-  RxTrayIcon1->SetHint(ChannelShownName(CurChannel));
+  const std::string shownName = ChannelShownName(CurChannel);
+  Label1->SetCaption(shownName);
+  Label2->SetCaption(shownName);
+  RxTrayIcon1->SetHint(shownName);
   RxLabel4->SetCaption(r.System < TVSystemNames.size() ? TVSystemNames[r.System] : "");
   RxSlider2->SetValue(r.Brightness);
   RxSlider3->SetValue(r.Contrast);

@@ -143,8 +143,8 @@ TEST_F(ChannelListTest, AllFoundFrequenciesGoBelowTheChannels) {
   EXPECT_EQ(tuned(), "Sim Six") << "the new selection is previewed";
 }
 
-// Rows taken from the found list have no name: the tray menu, its icon's hint and the title
-// call them by their frequency, and a named row keeps its name.
+// Rows taken from the found list have no name: the tray menu, its icon's hint, the title and
+// the panel's title bar call them by their frequency, and a named row keeps its name.
 TEST_F(ChannelListTest, FoundRowsAreListedByTheirFrequencyAfterOk) {
   openOn(0);
   for (const char* f : {"105", "191.25"}) Form6->AppendFound(f, 0);
@@ -159,6 +159,7 @@ TEST_F(ChannelListTest, FoundRowsAreListedByTheirFrequencyAfterOk) {
   EXPECT_EQ(CurChannel, 7);
   EXPECT_EQ(TitleText, "The Vyx98 - 191.25 MHz (8)");
   EXPECT_EQ(Form1->RxTrayIcon1->Hint(), "191.25 MHz");
+  EXPECT_EQ(Form1->Label1->Caption(), "191.25 MHz") << "the panel's title bar";
   EXPECT_TRUE(items[7]->isChecked());
 }
 
