@@ -135,9 +135,9 @@ private:
 
 extern TForm2*& Form2;
 
-// Fills the ten program lists with the empty item and the listed channels, each with its frequency as
-// hint; an entry whose channel is no longer listed gets the empty item. From then on the window stores
-// what its rows show.
+// Fills the ten program lists with the empty item and the listed channels, each with its
+// frequency as hint; an entry whose channel is no longer listed gets the empty item. From then on
+// the window stores what its rows show.
 void FillProgramCombos();
 // Each row shows its date field, or "Every day" in its place when the row is every-day.
 void UpdateEveryDayVisibility();
