@@ -101,6 +101,9 @@ void ApplyLanguageText(const LanguageTarget& target, const std::string& text) {
     case LanguageTargetKind::GridHeader: return setGridHeader(target.index, text);
     case LanguageTargetKind::TrayFromEnd: return setTrayItem(target.index, text);
     case LanguageTargetKind::DriverDialog: return SetDriverDialogText(target.index, text);
+    case LanguageTargetKind::EmptyProgram:
+      if (Form2) Form2->SetEmptyProgramText(text);
+      return;
     default: break;
   }
   QWidget* control = LanguageTargetControl(target);
@@ -121,6 +124,7 @@ void ApplyLanguageText(const LanguageTarget& target, const std::string& text) {
       return;
     case LanguageTargetKind::GridHeader:
     case LanguageTargetKind::TrayFromEnd:
-    case LanguageTargetKind::DriverDialog: return;
+    case LanguageTargetKind::DriverDialog:
+    case LanguageTargetKind::EmptyProgram: return;
   }
 }

@@ -267,6 +267,8 @@ const LanguageRead kReads[] = {
     {"Compression_codec", "Кодек сжатия"},
     {"Compressor", "Компрессор"},
     {"Full_frames", "Полные кадры (без сжатия)"},
+    // read 237: the scheduler's item for no channel.
+    {"Empty", "Пусто"},
 };
 
 constexpr auto P = LanguageWindow::Panel;
@@ -570,6 +572,7 @@ const LanguageTarget kTargets[] = {
     {234, C, kDriver, nullptr, 17},
     {235, C, kDriver, nullptr, 18},
     {236, C, kDriver, nullptr, 19},
+    {237, S, LanguageTargetKind::EmptyProgram, nullptr},
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ enum class LanguageTargetKind : uint8_t {
                 // item is selected
   FullScreenChoice,  // the full-screen button's text while its choice is the desktop's own size
   DriverDialog,      // text `index` (a DriverText) of the capture driver's dialogs
+  EmptyProgram,      // the scheduler's program lists' item that names no channel
 };
 
 // One place a read's value goes. `read` counts the reads from 1.

@@ -49,7 +49,7 @@ public:
   ~TForm6() override;
 
   // --- Rows (ClistRows.cpp)
-  void Button7Click();   // "Вернуть назад": the working copy reloaded and shown
+  void Button7Click();   // "Вернуть назад": the working copy reloaded, its first row previewed
   void Button6Click();   // "Ok": commit, hide, tray menu rebuilt, channel applied
   void Button10Click();  // "Отмена": revert, hide, channel applied
   void Button8Click();   // "Вверх"
@@ -177,6 +177,8 @@ private:
 
   // The grid widget shows the model again, with its selection.
   void showGrid();
+  // The working copy reloaded from the channel table and shown, nothing previewed.
+  void revert();
   void setGridMode(bool grid);
   // After an add: the working copy follows, and the new selection is previewed.
   void afterAdd(bool added);

@@ -7,11 +7,19 @@
 #include "core/Channels.h"
 #include "viewer/Clist.h"
 #include "viewer/Range.h"
+#include "viewer/Schu.h"
 #include "viewer/Vyxu.h"
 
-void TForm6::Button7Click() {
+void TForm6::revert() {
   model_.Revert();
   showGrid();
+}
+
+// The selection is back on the first row: the editors show it and the card previews it, or the
+// next edit would land in that row with the values of the row selected before.
+void TForm6::Button7Click() {
+  revert();
+  StringGrid1Click();
 }
 
 void TForm6::Button6Click() {
@@ -21,18 +29,21 @@ void TForm6::Button6Click() {
   channelBeforeScan_.reset();
   hide();
   if (Form4) Form4->hide();
-  // The tray menu lists the committed channels.
+  // The scheduler's program lists name the committed channels the next time it shows.
+  ChannelListChanged = true;
+  // The tray menu lists the committed channels, the current one checked.
   if (Form1) {
     Form1->ClearMenu();
     Form1->FillMenu();
     Form1->ReSet();
+    CheckChannelMenuItem(CurChannel);
   }
 }
 
 // The channel applied again is the one watched before a scan, which tuned the first channel at
 // its end: after a cancelled scan the user is back where they were.
 void TForm6::Button10Click() {
-  Button7Click();
+  revert();
   CurChannel = ChannelBeforeScan(CurChannel);
   hide();
   if (Form4) Form4->hide();

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -15,9 +16,11 @@
 #include "core/ProfileValues.h"
 #include "core/Schedule.h"
 #include "gui/Colors.h"
+#include "gui/Cp1251.h"
 #include "gui/ScreenFit.h"
 #include "gui/VyxApplication.h"
 #include "gui/WindowFrame.h"
+#include "platform/messagebox/MessageBox.h"
 #include "viewer/LayoutHelpers.h"
 #include "viewer/SchuGeometry.h"
 #include "viewer/ViewerGlobals.h"
@@ -26,6 +29,9 @@
 namespace {
 
 constexpr const char* kMidnight = "00:00";
+constexpr const char* kRefusedCaption = "Warning!";
+constexpr uint16_t kHoursPerDay = 24;
+constexpr uint16_t kMinutesPerHour = 60;
 
 // "HH:MM", each part padded to two digits.
 std::string timeText(int hour, int minute) {
@@ -56,12 +62,15 @@ TForm2::TForm2(QWidget* owner)
   setPalette(layout::DarkFace(palette()));
   setAutoFillBackground(true);
   setFixedSize(schedule_layout::kWidth, schedule_layout::kHeight);
+  emptyProgram_ = layout::Cp("Пусто");
   createHeader();
   for (int n = 1; n <= kScheduleRows; ++n) createRow(n);
   createFooter();
   createCaption();
   attachHandlers();
+  rememberOnEntry();
   MaskEdit11->SetText(kMidnight);
+  exitOnEntry_ = kMidnight;
   if (DisplayWidth > 0 && DisplayHeight > 0)
     move((DisplayWidth - width()) / 2, (DisplayHeight - height()) / 2);
 
@@ -96,11 +105,55 @@ void TForm2::loadRows() {
     e.TimeText = timeText(e.Hour, e.Min);
     Row(n).MaskEdit->SetText(e.TimeText);
   }
+  for (int n = 1; n <= kScheduleRows; ++n) dateOnEntry_[size_t(n - 1)] = Row(n).DateEdit->GetDate();
+}
+
+// A field entered again after its text was refused (the focus kept in it) keeps what it held
+// before that text.
+void TForm2::rememberOnEntry() {
+  for (int n = 1; n <= kScheduleRows; ++n) {
+    tooledit::TDateEdit& field = *Row(n).DateEdit;
+    field.OnEnter = [this, n, &field](QWidget*) {
+      if (!HoldsNoDate(field)) dateOnEntry_[size_t(n - 1)] = field.GetDate();
+    };
+  }
+  MaskEdit11->OnEnter = [this](QWidget*) {
+    if (ExitHour < kHoursPerDay && ExitMinute < kMinutesPerHour) exitOnEntry_ = MaskEdit11->Text();
+  };
+}
+
+void TForm2::SetEmptyProgramText(const std::string& text) {
+  emptyProgram_ = text;
+  for (int n = 1; n <= kScheduleRows; ++n) {
+    QComboBox* list = Row(n).ComboBox;
+    if (list->count() > 0) list->setItemText(0, gui::FromCp1251(text));
+  }
 }
 
 // --- Closing: every way stores and saves --------------------------------------------------------
 
+void TForm2::refuseBadValues() {
+  std::string refused;
+  for (int n = 1; n <= kScheduleRows; ++n) {
+    tooledit::TDateEdit& field = *Row(n).DateEdit;
+    if (!HoldsNoDate(field)) continue;
+    const std::string typed = field.Text();
+    field.SetDate(dateOnEntry_[size_t(n - 1)]);
+    refused += "Row " + profile_values::FormatDecimal(n) + ": '" + typed +
+               "' is not a valid date; the row keeps " + field.Text() + ".\n";
+  }
+  if (ExitHour >= kHoursPerDay || ExitMinute >= kMinutesPerHour) {
+    const std::string typed = MaskEdit11->Text();
+    MaskEdit11->SetText(exitOnEntry_);
+    refused += "Exit time: '" + typed + "' is not a valid time; it stays " + exitOnEntry_ + ".\n";
+  }
+  if (refused.empty()) return;
+  refused.pop_back();  // the last line's break
+  platform::ShowMessageBox(refused, kRefusedCaption, platform::kMbOk | platform::kMbIconWarning);
+}
+
 void TForm2::storeAndClose() {
+  refuseBadValues();
   StoreScheduleFromForm();
   SaveSchedule();
   SchedulerRefillPending = false;
@@ -132,8 +185,9 @@ void TForm2::paintCaption(bool active) {
   setBackground(Panel3, colour);
 }
 
-// The program lists are filled the first time the window shows after start-up, and again only
-// after a frequency scan.
+// The program lists are filled the first time the window shows after start-up, and again
+// whenever the channel list changed since (a scan, or the channel list's "Ok"): an entry keeps
+// its channel number, so its item must name the channel that number holds now.
 void TForm2::Timer1Timer() {
   paintCaption(isActiveWindow());
   if (isVisible()) update();
@@ -179,13 +233,13 @@ void TForm2::MaskEdit11Change() {
   const std::string text = MaskEdit11->Text();
   ExitHour = uint16_t(profile_values::ParseDecimal(text.substr(0, 2)));
   ExitMinute = uint16_t(profile_values::ParseDecimal(text.size() > 3 ? text.substr(3, 2) : ""));
-  if (ExitHour < 24 && ExitMinute < 60) setExitAlarm();
+  if (ExitHour < kHoursPerDay && ExitMinute < kMinutesPerHour) setExitAlarm();
 }
 
 // Leaving the exit time shows the clock's conversion error for a time it refuses, and keeps the
 // user in the field.
 void TForm2::MaskEdit11Exit() {
-  if (ExitHour < 24 && ExitMinute < 60) return;
+  if (ExitHour < kHoursPerDay && ExitMinute < kMinutesPerHour) return;
   if (MaskEdit11->CanFocus()) MaskEdit11->SetFocus();
   setExitAlarm();
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 #include "gui/CaptionDrag.h"
 #include "gui/Timer.h"
@@ -75,6 +76,11 @@ public:
   void Panel1MouseMove(int x, int y);
   void Panel1MouseUp();
 
+  // The program lists' first item, which names no channel: "Пусто" unless the language says
+  // otherwise (Windows-1251). Setting it renames that item of filled lists at once.
+  const std::string& EmptyProgramText() const { return emptyProgram_; }
+  void SetEmptyProgramText(const std::string& text);
+
   // Header panels: "Every" / "day", "Date", "Time", "Program", "Full" / "screen".
   QLabel* Panel4;
   QLabel* Panel5;
@@ -112,23 +118,36 @@ private:
   void paintCaption(bool active);
   // The clock's alarm at ExitHour:ExitMinute; a time it refuses shows its conversion error.
   void setExitAlarm();
+  // What the date fields and the exit time held when the user entered them.
+  void rememberOnEntry();
+  // Closing takes no value the fields cannot hold: a row's text that is no date, or an exit time
+  // past the day, goes back to what its field held when the user entered it, and one box says
+  // so. Nothing the user cannot see is stored (an unread date is no "today"; an exit time the
+  // clock refuses would never come).
+  void refuseBadValues();
 
   std::array<ScheduleRow, kScheduleRows> rows_{};
+  std::array<double, kScheduleRows> dateOnEntry_{};
+  std::string exitOnEntry_;
+  std::string emptyProgram_;
   gui::CaptionDrag captionDrag_{*this};
 };
 
 extern TForm2*& Form2;
 
-// Fills the ten program lists with "Empty" and the listed channels, each with its frequency as
-// hint; an entry whose channel is no longer listed gets "Empty". From then on the window stores
-// what its rows show.
+// Fills the ten program lists with the empty item and the listed channels, each with its
+// frequency as hint; an entry whose channel is no longer listed gets the empty item. From then on
+// the window stores what its rows show.
 void FillProgramCombos();
 // Each row shows its date field, or "Every day" in its place when the row is every-day.
 void UpdateEveryDayVisibility();
 // Date fields of entries whose date and time lie in the past show the menu colour.
 void MarkPastEntries();
-// Takes the rows' dates, programs and boxes into the entries (once the lists are filled).
+// Takes the rows' dates, programs and boxes into the entries (once the lists are filled). A row
+// whose date field holds a text that is no date keeps the entry's date.
 void StoreScheduleFromForm();
+// The field holds something typed that reads as no date (an empty field reads as today).
+bool HoldsNoDate(tooledit::TDateEdit& field);
 
 // Calendar seconds of a local date and time of day (seconds 0); -1 for a date that does not
 // exist or a time outside 00:00..23:59.
@@ -138,8 +157,8 @@ int64_t CalendarSecondsNow();
 
 // Set when the lists are filled: StoreScheduleFromForm does nothing before.
 extern bool& ScheduleFormReady;
-// The channel list changed (at start-up and after a frequency scan): the lists are filled again
-// the next time the window is shown.
+// The channel list changed (at start-up, after a frequency scan and after the channel list's
+// "Ok"): the lists are filled again the next time the window is shown, or at once while it is.
 extern bool& ChannelListChanged;
 // Set when the window closes: the next tick installs the keyboard hook again.
 extern bool& RehookRequest;

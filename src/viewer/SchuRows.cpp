@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kEmptyProgram = "Empty";
 constexpr const char* kMidnight = "00:00";
 
 // The number read from `count` characters of `text` at `from` (blank or short: 0).
@@ -76,7 +76,7 @@ void FillProgramCombos() {
   for (int n = 1; n <= kScheduleRows; ++n) {
     QComboBox* list = Form2->Row(n).ComboBox;
     list->clear();
-    list->addItem(kEmptyProgram);
+    list->addItem(gui::FromCp1251(Form2->EmptyProgramText()));
     list->setItemData(0, QString(), Qt::ToolTipRole);
     for (int k = 0; k < m; ++k) {
       list->addItem(programText(k));
@@ -114,6 +114,21 @@ void MarkPastEntries() {
   }
 }
 
+bool HoldsNoDate(tooledit::TDateEdit& field) {
+  const char separator = dateutil::CurrentFormatSettings().dateSeparator;
+  const std::string text = field.Text();
+  const bool typed = std::any_of(text.begin(), text.end(), [&](char c) {
+    return c != 0 && c != ' ' && c != field.BlanksChar() && c != separator;
+  });
+  if (!typed) return false;
+  try {
+    dateutil::StrToDateFmt(field.GetDateFormat(), text);
+    return false;
+  } catch (const dateutil::EConvertError&) {
+    return true;
+  }
+}
+
 // The time is not taken here: the time fields store it as it is typed.
 void StoreScheduleFromForm() {
   if (!Form2 || !ScheduleFormReady) return;
@@ -121,7 +136,8 @@ void StoreScheduleFromForm() {
     ScheduleEntry& e = ScheduleTable[size_t(n)];
     ScheduleRow& row = Form2->Row(n);
     int year = 0, month = 0, day = 0;
-    if (dateutil::TryDecodeDate(row.DateEdit->GetDate(), year, month, day)) {
+    if (!HoldsNoDate(*row.DateEdit) &&
+        dateutil::TryDecodeDate(row.DateEdit->GetDate(), year, month, day)) {
       e.Year = uint16_t(year);
       e.Month = uint16_t(month);
       e.Day = uint16_t(day);

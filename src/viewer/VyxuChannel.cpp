@@ -48,7 +48,7 @@ std::string ChannelTitle(int row) {
   const std::string suffix = row == kAvRow     ? "AV"
                              : row == kSvhsRow ? "SVHS"
                                                : std::to_string(row + 1);
-  const std::string& name = validRow(row) ? ChannelTable[size_t(row)].Name : std::string();
+  const std::string name = validRow(row) ? ChannelShownName(row) : std::string();
   std::string title = "The Vyx98 - " + name + " (" + suffix + ")";
   if (title.size() > kTitleTextMax) title.resize(kTitleTextMax);
   return title;
@@ -60,9 +60,10 @@ void TForm1::ReSet() {
   // A chip object that fails raises CExcept from the card functions below; the flag still goes.
   gui::ScopedFlag busy(ReSetBusy);
   RxLabel1->SetCaption(ChannelNumberText(CurChannel));
-  Label1->SetCaption(r.Name);
-  Label2->SetCaption(r.Name);
-  RxTrayIcon1->SetHint(r.Name);
+  const std::string shownName = ChannelShownName(CurChannel);
+  Label1->SetCaption(shownName);
+  Label2->SetCaption(shownName);
+  RxTrayIcon1->SetHint(shownName);
   RxLabel4->SetCaption(r.System < TVSystemNames.size() ? TVSystemNames[r.System] : "");
   RxSlider2->SetValue(r.Brightness);
   RxSlider3->SetValue(r.Contrast);

@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 #include "controls/Rxshell.h"
 #include "core/Channels.h"
+#include "core/ProfileValues.h"
 #include "gui/Cp1251.h"
 #include "viewer/TvScreen.h"
 #include "viewer/ViewerGlobals.h"
@@ -17,6 +20,8 @@ namespace {
 constexpr uint8_t kFmRadio = 9;
 // The fixed items at the menu's end: Restore1, RestoreTV, Restorecontrolbox1, Quit1, Quit2.
 constexpr int kFixedTrayItems = 5;
+// Windows-1251's no-break space.
+constexpr unsigned char kNoBreakSpace = 0xA0;
 
 bool currentRowIsRadio() {
   return CurChannel >= 0 && CurChannel < kChannelRows &&
@@ -33,7 +38,24 @@ void restoreWindow(QWidget* window) {
   window->activateWindow();
 }
 
+// Blanks, tabs and the no-break space show nothing.
+bool showsNothing(const std::string& name) {
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' || byte == kNoBreakSpace;
+  });
+}
+
 }  // namespace
+
+std::string ChannelShownName(int row) {
+  if (row < 0 || row >= kChannelRows) return std::string();
+  const ChannelRecord& r = ChannelTable[size_t(row)];
+  if (!showsNothing(r.Name)) return r.Name;
+  if (row == kAvRow) return "AV";
+  if (row == kSvhsRow) return "SVHS";
+  return profile_values::FormatFixed2(r.Freq) + " MHz";
+}
 
 void TForm1::attachTrayHandlers() {
   RxTrayIcon1->OnDblClick = [this](rxshell::TRxTrayIcon*) { Restore1Click(); };
@@ -52,11 +74,12 @@ void TForm1::attachTrayHandlers() {
     connect(items[i], &QAction::triggered, this, [this, h = channelKeys[i]] { (this->*h)(); });
 }
 
-// One item per row of the list, whatever its Used flag says, and a separator after them.
+// One item per row of the list, whatever its Used flag says, and a separator after them. A row
+// without a name to show is listed by its frequency: a blank item could not be told apart.
 void TForm1::FillMenu() {
   QAction* fixed = PopupMenu4->actions().value(0);
   for (int k = 0; k < NumOfChannels; ++k) {
-    auto* item = new QAction(gui::FromCp1251(ChannelTable[size_t(k)].Name), PopupMenu4);
+    auto* item = new QAction(gui::FromCp1251(ChannelShownName(k)), PopupMenu4);
     connect(item, &QAction::triggered, this, [this, item] { CnlMenuClick(item); });
     PopupMenu4->insertAction(fixed, item);
   }

@@ -24,6 +24,7 @@
 #include "looks/LanguageTable.h"
 #include "viewer/Clist.h"
 #include "viewer/ClistGrid.h"
+#include "viewer/Schu.h"
 #include "viewer/Vyxu.h"
 
 namespace language_test {
@@ -61,6 +62,7 @@ inline QString shownText(const LanguageTarget& t) {
     return items[items.size() - t.index]->text();
   }
   if (t.kind == LanguageTargetKind::DriverDialog) return DriverDialogText(DriverText(t.index));
+  if (t.kind == LanguageTargetKind::EmptyProgram) return gui::FromCp1251(Form2->EmptyProgramText());
   QWidget* w = LanguageTargetControl(t);
   if (!w) return "<missing>";
   switch (t.kind) {

@@ -50,6 +50,7 @@ const Shown kBuiltIns[] = {
     {at(W::ScanDialog, K::WindowTitle, nullptr), "Сканер"},
     {at(W::ScanDialog, K::RadioItem, "RadioGroup1", 1), "наличию радиосигнала"},
     {at(W::Scheduler, K::Caption, "Label3"), "Ежедневно"},
+    {at(W::Scheduler, K::EmptyProgram, nullptr), "Пусто"},
     {at(W::Settings, K::Caption, "RadioGroup4"), "Драйвер"},
     {at(W::Settings, K::Caption, "TabSheet7"), "O программе"},
     {at(W::Settings, K::Caption, "CheckBox6"), "Подчеркнутый"},
@@ -106,6 +107,26 @@ TEST_F(LanguageTest, AFileGivingEveryKeySetsEveryTarget) {
     EXPECT_EQ(shownText(t), text) << name << " (" << int(window) << ")";
   }
   EXPECT_EQ(Form3->ComboBox3->currentIndex(), 2);
+}
+
+// The scheduler's item for no channel speaks the language, in lists filled before the language
+// was loaded and in lists filled after.
+TEST_F(LanguageTest, TheSchedulersEmptyItemFollowsTheLanguage) {
+  writeLanguage("Test", "[Language]\nEmpty=None\n");
+  startWithChannels(2);
+  auto openScheduler = [] {
+    Form1->SpeedButton4Click();
+    Form2->Timer1Timer();
+  };
+  openScheduler();
+  EXPECT_EQ(Form2->Row(1).ComboBox->itemText(0), u("Пусто"));
+  LoadLanguage("Test");
+  for (int n = 1; n <= kScheduleRows; ++n)
+    EXPECT_EQ(Form2->Row(n).ComboBox->itemText(0), "None") << n;
+  Form2->SpeedButton1Click();
+  ChannelListChanged = true;
+  openScheduler();
+  EXPECT_EQ(Form2->Row(10).ComboBox->itemText(0), "None") << "filled again";
 }
 
 struct KeyCase {

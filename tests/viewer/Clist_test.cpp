@@ -15,6 +15,7 @@
 
 #include "PanelFixture.h"
 #include "controls/RxLabel.h"
+#include "controls/Rxshell.h"
 #include "controls/Rxslider.h"
 #include "controls/Rxspin.h"
 #include "core/CMyMixer.h"
@@ -140,6 +141,26 @@ TEST_F(ChannelListTest, AllFoundFrequenciesGoBelowTheChannels) {
   EXPECT_EQ(cell(kColNumber, 13), "13");
   EXPECT_EQ(Form6->GridRow(), 13);
   EXPECT_EQ(tuned(), "Sim Six") << "the new selection is previewed";
+}
+
+// Rows taken from the found list have no name: the tray menu, its icon's hint, the title and
+// the panel's title bar call them by their frequency, and a named row keeps its name.
+TEST_F(ChannelListTest, FoundRowsAreListedByTheirFrequencyAfterOk) {
+  openOn(0);
+  for (const char* f : {"105", "191.25"}) Form6->AppendFound(f, 0);
+  Form6->Button3Click();
+  Form6->Button6Click();
+  ASSERT_EQ(NumOfChannels, 8);
+  EXPECT_EQ(ChannelTable[7].Name, "");
+  const QList<QAction*> items = Form1->PopupMenu4->actions();
+  EXPECT_EQ(items[0]->text(), "Sim One");
+  EXPECT_EQ(items[6]->text(), "105.00 MHz");
+  EXPECT_EQ(items[7]->text(), "191.25 MHz");
+  EXPECT_EQ(CurChannel, 7);
+  EXPECT_EQ(TitleText, "The Vyx98 - 191.25 MHz (8)");
+  EXPECT_EQ(Form1->RxTrayIcon1->Hint(), "191.25 MHz");
+  EXPECT_EQ(Form1->Label1->Caption(), "191.25 MHz") << "the panel's title bar";
+  EXPECT_TRUE(items[7]->isChecked());
 }
 
 TEST_F(ChannelListTest, OneFoundFrequencyAndItsPreview) {
@@ -360,6 +381,54 @@ TEST_F(ChannelListTest, CancelKeepsTheTableAndAppliesTheChannelAgain) {
   EXPECT_TRUE(Form1->isVisible());
 }
 
+// "Вернуть назад" selects the first row: the editors and the card show that row, so that the
+// next edit lands in the channel the user sees, whatever row was selected before.
+TEST_F(ChannelListTest, UndoShowsTheFirstRowAndTheNextEditGoesWithIt) {
+  struct Case {
+    const char* edit;
+    int selected;  // the row selected before the undo
+    void (*apply)();
+    float freq;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"frequency up twice", 6,
+       [] {
+         Form6->RxSpinEdit1->UpClick();
+         Form6->RxSpinEdit1->UpClick();
+       },
+       49.77f, "Sim One"},
+      {"name typed on", 2,
+       [] {
+         Form6->Edit2->SetText(Form6->Edit2->Text() + "XX");
+         Form6->Edit2Exit();
+       },
+       49.75f, "Sim OneXX"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    openOn(0);
+    selectRow(c.selected);
+    Form6->Button7Click();
+    EXPECT_EQ(Form6->GridRow(), 1);
+    EXPECT_EQ(Form6->Edit2->Text(), "Sim One");
+    EXPECT_DOUBLE_EQ(Form6->RxSpinEdit1->Value(), 49.75);
+    EXPECT_EQ(Form6->ComboBox1->currentIndex(), 6);
+    EXPECT_EQ(tuned(), "Sim One");
+    c.apply();
+    Form6->Button6Click();
+    EXPECT_FLOAT_EQ(ChannelTable[0].Freq, c.freq);
+    EXPECT_EQ(ChannelTable[0].Name, c.name);
+    const Channel& other = kSix[size_t(c.selected - 1)];
+    EXPECT_EQ(ChannelTable[size_t(c.selected - 1)].Name, other.name);
+    EXPECT_FLOAT_EQ(ChannelTable[size_t(c.selected - 1)].Freq, float(other.mhz));
+  }
+}
+
 TEST_F(ChannelListTest, OkCommitsTheEditsAndTheSelectedChannel) {
   openOn(0);
   selectRow(3);
@@ -372,6 +441,9 @@ TEST_F(ChannelListTest, OkCommitsTheEditsAndTheSelectedChannel) {
   EXPECT_EQ(CurChannel, 2);
   EXPECT_EQ(tuned(), "Sim Three");
   EXPECT_EQ(Form1->RxLabel4->Caption(), "PAL_BDGHI");
+  // The rebuilt tray menu checks the channel chosen, and only it.
+  const QList<QAction*> items = Form1->PopupMenu4->actions();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(items[i]->isChecked(), i == 2) << i;
 }
 
 // A click previews; it never rewrites the row, even where the editors cannot show its values.

@@ -18,6 +18,7 @@
 #include "recording/Capt.h"
 #include "sim/SimSystemLog.h"
 #include "support/qt/WidgetInput.h"
+#include "viewer/Clist.h"
 #include "viewer/ViewerGlobals.h"
 
 namespace viewer_test {
@@ -97,7 +98,7 @@ TEST_F(SchedulerTest, ProgramListsHoldEmptyAndTheListedChannels) {
   for (int n = 1; n <= kScheduleRows; ++n) {
     QComboBox* list = Form2->Row(n).ComboBox;
     ASSERT_EQ(list->count(), 6) << n;
-    EXPECT_EQ(text(list, 0), "Empty");
+    EXPECT_EQ(text(list, 0), "Пусто");
     EXPECT_EQ(text(list, 1), "(1)  C1");
     EXPECT_EQ(text(list, 5), "(5)  C5");
   }
@@ -114,8 +115,9 @@ TEST_F(SchedulerTest, ProgramListsHoldEmptyAndTheListedChannels) {
   EXPECT_EQ(ScheduleTable[3].Enabled, 1);
 }
 
-// The lists are filled again only after a scan has changed the channel list.
-TEST_F(SchedulerTest, ProgramListsFollowTheChannelListOnlyAfterAScan) {
+// The lists are filled again only when the channel list changed: after a scan here, after the
+// channel list's "Ok" below.
+TEST_F(SchedulerTest, ProgramListsFollowTheChannelListOnlyWhenItChanged) {
   startAt(kNoon, 2);
   openScheduler();
   Form2->SpeedButton1Click();
@@ -126,6 +128,82 @@ TEST_F(SchedulerTest, ProgramListsFollowTheChannelListOnlyAfterAScan) {
   ChannelListChanged = true;  // as the end of a scan sets it
   openScheduler();
   EXPECT_EQ(text(Form2->Row(1).ComboBox, 1), "(1)  Renamed");
+}
+
+// The channel list's "Ok" refills the lists: an entry keeps its number, and its item names the
+// channel that number holds now, renamed or moved there, which is the channel the entry tunes.
+TEST_F(SchedulerTest, ProgramListsFollowTheChannelListsOk) {
+  writeSchedule({{1, 2, {2026, 3, 10, 12, 1, 0}}});
+  startAt(kNoon, 3);
+  openScheduler();
+  Form2->SpeedButton1Click();
+  Form1->SpeedButton2Click();
+  Form6->SetGridRow(2);
+  Form6->StringGrid1Click();
+  Form6->Edit2->SetText("Zwei");
+  Form6->Edit2Exit();
+  Form6->Button8Click();  // "Вверх": Zwei is channel 1 now, C1 channel 2
+  Form6->Button6Click();
+
+  openScheduler();
+  QComboBox* list = Form2->Row(1).ComboBox;
+  EXPECT_EQ(text(list, 1), "(1)  Zwei");
+  EXPECT_EQ(text(list, 2), "(2)  C1");
+  EXPECT_EQ(list->currentIndex(), 2) << "the entry keeps its number";
+  Form2->SpeedButton1Click();
+  EXPECT_EQ(ScheduleTable[1].Channel, 2u);
+  tickAt({2026, 3, 10, 12, 1, 1});
+  EXPECT_EQ(CurChannel, 1);
+  EXPECT_EQ(Form1->Label1->Caption(), "C1") << "the channel its item named";
+}
+
+// Closing takes no value a field cannot hold, and says so in one box: a row's text that is no
+// date keeps the date the row held when the user entered it (not today), and an exit time past
+// the day keeps the time before it, at which the program then quits.
+TEST_F(SchedulerTest, ClosingRefusesADateOrAnExitTimeThatIsNone) {
+  writeSchedule({{3, 1, {2026, 3, 20, 8, 0, 0}}});
+  startAt(kNoon);
+  openScheduler();
+  auto enter = [](QWidget* field) {
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &in);
+  };
+  tooledit::TCustomMaskEdit* exitTime = Form2->MaskEdit11;
+  enter(exitTime);
+  exitTime->SetText("22:30");
+  testing_support::LeaveField(exitTime);
+  Form2->CheckBox13->setChecked(true);
+  enter(exitTime);
+  exitTime->selectAll();
+  testing_support::TypeDigits(exitTime, "2500");
+  ASSERT_EQ(exitTime->Text(), "25:00");
+
+  const char separator = dateutil::CurrentFormatSettings().dateSeparator;
+  tooledit::TDateEdit* date = Form2->Row(3).DateEdit;
+  enter(date);
+  date->SetText(std::string("31") + separator + "31" + separator + "2026");
+  boxes_->clear();
+  Form2->SpeedButton1Click();
+
+  ASSERT_EQ(boxes_->shown().size(), 1u);
+  const std::string& said = boxes_->shown()[0].text;
+  EXPECT_NE(said.find("Row 3: '31"), std::string::npos) << said;
+  EXPECT_NE(said.find("is not a valid date"), std::string::npos) << said;
+  EXPECT_NE(said.find("'25:00' is not a valid time; it stays 22:30"), std::string::npos) << said;
+  EXPECT_EQ(date->GetDate(), dateutil::EncodeDate(2026, 3, 20));
+  EXPECT_EQ(exitTime->Text(), "22:30");
+  platform::DropProfileCache();
+  const std::string file = folder_.file("schedule.ini");
+  EXPECT_EQ(platform::GetProfileString(file, "Scheduler3", "Day", ""), "20");
+  EXPECT_EQ(platform::GetProfileString(file, "Scheduler3", "Month", ""), "3");
+
+  setLocalTime({2026, 3, 10, 22, 30, 0});
+  try {
+    Form2->RxClock1->TimerExpired();
+    ADD_FAILURE() << "the exit time kept did not quit";
+  } catch (const viewer::ProcessExited& e) {
+    EXPECT_EQ(e.exitCode, 0);
+  }
 }
 
 TEST_F(SchedulerTest, EveryWayOfClosingStoresAndSaves) {
