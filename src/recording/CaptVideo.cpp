@@ -30,8 +30,9 @@
 namespace capt {
 
 // The WAV recorder's format dialog, "Set Audio Compression": PCM and the compressed formats whose
-// encoders are installed, starting from the capture's format; a choice the capture cannot record
-// shows the dialog again.
+// encoders are installed, as far as the capture's sound input (the default device) records
+// them, starting from the capture's format; a choice the capture cannot record shows the dialog
+// again.
 bool ChooseAviAudioFormat(QWidget* owner, platform::AviAudioFormat* format) {
   if (CaptureLinks.chooseAviAudioFormat) return CaptureLinks.chooseAviAudioFormat(owner, format);
   std::vector<uint8_t> block = AviAudioFormatBlock(*format);
