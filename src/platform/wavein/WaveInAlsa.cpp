@@ -234,11 +234,12 @@ private:
 std::unique_ptr<WaveIn> CreateAlsaWaveIn() { return std::make_unique<AlsaWaveIn>(); }
 
 std::vector<int> QueryAlsaWaveInFormats(int deviceId, const std::vector<WaveInFormat>& formats) {
+  // Formats no device records are answered without opening one.
   std::vector<int> answers(formats.size(), kWaveInBadFormat);
   std::vector<snd_pcm_format_t> sampleFormats(formats.size());
-  bool any = false;
-  for (size_t i = 0; i < formats.size(); ++i) any |= pcmFormat(formats[i], &sampleFormats[i]);
-  if (!any) return answers;
+  std::vector<bool> asked(formats.size());
+  for (size_t i = 0; i < formats.size(); ++i) asked[i] = pcmFormat(formats[i], &sampleFormats[i]);
+  if (std::find(asked.begin(), asked.end(), true) == asked.end()) return answers;
   std::string name;
   if (!pcmName(deviceId, &name)) return std::vector<int>(formats.size(), kWaveInBadDeviceId);
   snd_pcm_t* pcm = nullptr;
@@ -247,9 +248,7 @@ std::vector<int> QueryAlsaWaveInFormats(int deviceId, const std::vector<WaveInFo
   snd_pcm_hw_params_t* params = nullptr;
   snd_pcm_hw_params_alloca(&params);
   for (size_t i = 0; i < formats.size(); ++i)
-    if (pcmFormat(formats[i], &sampleFormats[i]) &&
-        takes(pcm, params, sampleFormats[i], formats[i]))
-      answers[i] = kWaveInOk;
+    if (asked[i] && takes(pcm, params, sampleFormats[i], formats[i])) answers[i] = kWaveInOk;
   snd_pcm_close(pcm);
   return answers;
 }
