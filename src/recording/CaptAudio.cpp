@@ -125,10 +125,11 @@ void TForm3::Button9Click() {
   UpdateCaptureFileLabels();
 }
 
+// The dialog offers what the device chosen beside it records.
 void TForm3::Button10Click() {
   TestModeOff(true);
   FreeWavFormat();
-  ChooseWavFormat(this, true);
+  ChooseWavFormat(this, true, ComboBox1->currentIndex() - 1);
 }
 
 void TForm3::Button12Click() {

@@ -117,10 +117,10 @@ namespace {
 class AviSoundEncoder final : public platform::AviAudioEncoder {
 public:
   explicit AviSoundEncoder(std::unique_ptr<WavEncoder> encoder) : encoder_(std::move(encoder)) {}
-  bool encode(const int16_t* samples, size_t frames, std::vector<uint8_t>& out) override {
+  bool encode(const int16_t* samples, size_t frames, platform::AviEncodedAudio& out) override {
     return append(encoder_->encode(samples, frames, packets_), out);
   }
-  bool flush(std::vector<uint8_t>& out) override {
+  bool flush(platform::AviEncodedAudio& out) override {
     return append(encoder_->flush(packets_), out);
   }
   std::string error() const override { return encoder_->error(); }
@@ -129,8 +129,9 @@ public:
 private:
   // The capture's stream takes the packets' bytes one after the other; it cuts its chunks at
   // the format's block size itself.
-  bool append(bool encoded, std::vector<uint8_t>& out) {
-    out.insert(out.end(), packets_.bytes.begin(), packets_.bytes.end());
+  bool append(bool encoded, platform::AviEncodedAudio& out) {
+    out.bytes.insert(out.bytes.end(), packets_.bytes.begin(), packets_.bytes.end());
+    for (const WavEncoded::Packet& packet : packets_.packets) out.samples += packet.samples;
     packets_.clear();
     return encoded;
   }

@@ -54,13 +54,25 @@ bool captureFileMb(double* mb) {
   return true;
 }
 
+// The size of the file being written and the free space beside it.
+void showCaptureFileSize() {
+  double mb = 0;
+  if (!Form3 || !captureFileMb(&mb)) return;
+  char text[64];
+  std::snprintf(text, sizeof text, "%4.3f Mb", mb);
+  Form3->Label11->setText(QString::fromLatin1(text));
+  Form3->Label10->setText(QString::number(GetDiskFreeMb(CaptureFileName)) + " Mb");
+}
+
 }  // namespace
 
 // --- Callbacks ----------------------------------------------------------------------------------
 
+// The box is read with the file's size beside it: a full disk's file was cut short meanwhile.
 bool CaptureErrorCallback(int id, const std::string& text) {
-  if (id != 0)
-    platform::ShowMessageBox(text, kErrorCaption, platform::kMbOk | platform::kMbIconWarning);
+  if (id == 0) return true;
+  showCaptureFileSize();
+  platform::ShowMessageBox(text, kErrorCaption, platform::kMbOk | platform::kMbIconWarning);
   return true;
 }
 
@@ -77,14 +89,7 @@ bool CaptureStatusCallback(int id, const std::string&) {
 // The size of the file being written and the free space beside it. The split itself is the
 // driver's: it ends a file before the frame that would pass the split size (CaptureNextFile).
 bool CaptureControlCallback(int) {
-  double mb = 0;
-  if (!captureFileMb(&mb)) return true;
-  if (Form3) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%4.3f Mb", mb);
-    Form3->Label11->setText(QString::fromLatin1(text));
-    Form3->Label10->setText(QString::number(GetDiskFreeMb(CaptureFileName)) + " Mb");
-  }
+  showCaptureFileSize();
   return true;
 }
 
@@ -112,12 +117,12 @@ void TForm3::ShowCaptureStatus() {
   Label26->setText(QString::number(s.dwCurrentVideoFramesDropped));
   Label33->setText(QString::number(s.dwCurrentWaveSamples));
   // Once the capture has stopped, the figures are the files': their time is that of their
-  // frames, not the time that passed (an error box may stay open meanwhile).
-  const uint64_t ms =
-      s.fCapturingNow ? s.dwCurrentTimeElapsedMS
-                      : uint64_t(s.dwCurrentVideoFrame) *
-                            tv->sequence().parms().dwRequestMicroSecPerFrame / 1000;
-  const uint32_t seconds = uint32_t(ms / 1000);
+  // frames, not the time that passed (an error box may stay open meanwhile), to the nearest
+  // second: a frame time of whole microseconds makes 48 frames at 12 a second 3.999984 s.
+  const uint64_t frameUs = tv->sequence().parms().dwRequestMicroSecPerFrame;
+  const uint32_t seconds =
+      s.fCapturingNow ? s.dwCurrentTimeElapsedMS / 1000
+                      : uint32_t((uint64_t(s.dwCurrentVideoFrame) * frameUs + 500000) / 1000000);
   char text[32];
   std::snprintf(text, sizeof text, "%.2u:%.2u:%.2u", seconds / 3600, seconds / 60 % 60,
                 seconds % 60);

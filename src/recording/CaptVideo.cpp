@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "controls/Curredit.h"
 #include "controls/Rxspin.h"
@@ -30,8 +31,9 @@
 namespace capt {
 
 // The WAV recorder's format dialog, "Set Audio Compression": PCM and the compressed formats whose
-// encoders are installed, starting from the capture's format; a choice the capture cannot record
-// shows the dialog again.
+// encoders are installed, as far as the capture's sound input (the default device) records
+// them, starting from the capture's format; a choice the capture cannot record shows the dialog
+// again.
 bool ChooseAviAudioFormat(QWidget* owner, platform::AviAudioFormat* format) {
   if (CaptureLinks.chooseAviAudioFormat) return CaptureLinks.chooseAviAudioFormat(owner, format);
   std::vector<uint8_t> block = AviAudioFormatBlock(*format);
@@ -91,13 +93,22 @@ void TForm3::Button2Click() {
 
 // --- The AVI's name and sound format ------------------------------------------------------------
 
+// The name must be in a folder that exists: another one is refused with a word, and the dialog
+// comes back with it, as Windows' dialog keeps it until the path is right or the user cancels.
 void TForm3::Button5Click() {
+  if (!CaptureLinks.saveFileName) return;
   platform::CaptureWindow* tv = capt::TvWindow();
-  const std::string current = tv ? tv->sequence().captureFile() : std::string();
-  std::string chosen;
-  if (CaptureLinks.saveFileName)
-    chosen = CaptureLinks.saveFileName("", current, "avi", "video files (*.avi)|*.avi");
-  if (chosen.empty()) return;
+  std::string chosen = tv ? tv->sequence().captureFile() : std::string();
+  for (;;) {
+    chosen = CaptureLinks.saveFileName("", chosen, "avi", "video files (*.avi)|*.avi");
+    if (chosen.empty()) return;
+    const std::filesystem::path folder = std::filesystem::path(chosen).parent_path();
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) break;
+    platform::ShowMessageBox(
+        folder.string() + "\nThe folder does not exist.\nCheck the name and try again.",
+        "Save As", platform::kMbOk | platform::kMbIconWarning);
+  }
   CaptureFileName = chosen;
   if (tv) tv->sequence().setCaptureFile(CaptureFileName);
   Settings.AviFilename = CaptureFileName;

@@ -18,7 +18,7 @@ void errorBox(const char* text) { platform::ShowMessageBox(text, "Error", platfo
 
 }  // namespace
 
-int ChooseWavFormat(QWidget* owner, bool ask) {
+int ChooseWavFormat(QWidget* owner, bool ask, int deviceId) {
   if (MaxWavFormatSize < kWaveFormatFieldsSize) {
     errorBox("Error getting the max compression format size");
     return -1;
@@ -32,7 +32,7 @@ int ChooseWavFormat(QWidget* owner, bool ask) {
   if (ChooserWavFormat.size() != MaxWavFormatSize) ChooserWavFormat = SavedWavFormat;
   if (ask) {
     for (;;) {
-      const WavFormatChoiceResult result = RunWavFormatDialog(owner, ChooserWavFormat);
+      const WavFormatChoiceResult result = RunWavFormatDialog(owner, ChooserWavFormat, deviceId);
       if (result == WavFormatChoiceResult::Cancel) {
         ChooserWavFormat = SavedWavFormat;
         CurrentWavFormat = ChooserWavFormat;

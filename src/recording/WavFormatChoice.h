@@ -5,10 +5,10 @@
 class QWidget;
 
 // Makes CurrentWavFormat: from the chooser's last format (at first the saved one) when `ask` is
-// false, else from the format dialog (cancel returns to the saved format). The choice becomes
-// the saved format. Returns 0; -1, -2, -3 for the set-up failures (size, allocation, locking),
-// each with its box.
-int ChooseWavFormat(QWidget* owner, bool ask);
+// false, else from the format dialog (cancel returns to the saved format), which offers what
+// wave-input device `deviceId` records. The choice becomes the saved format. Returns 0; -1, -2,
+// -3 for the set-up failures (size, allocation, locking), each with its box.
+int ChooseWavFormat(QWidget* owner, bool ask, int deviceId = -1);
 
 // Releases the current format: CurrentWavFormat becomes empty.
 void FreeWavFormat();

@@ -5,11 +5,14 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
 
 #include "gui/ModalDialog.h"
+#include "platform/wavein/WaveIn.h"
+#include "platform/wavein/WaveInputDevices.h"
 #include "recording/WavEncoder.h"
 #include "recording/WaveFormat.h"
 
@@ -28,11 +31,24 @@ int indexOf(const std::vector<std::vector<uint8_t>>& offered, const std::vector<
   return -1;
 }
 
+// The PCM the sound input records for `block`.
+platform::WaveInFormat inputOf(const std::vector<uint8_t>& block) {
+  WaveFormatFields f = ReadWaveFormat(block);
+  if (f.formatTag != kWaveFormatPcm) f = WavEncoderInput(f);
+  platform::WaveInFormat input;
+  input.formatTag = f.formatTag;
+  input.channels = f.channels;
+  input.samplesPerSec = f.samplesPerSec;
+  input.bitsPerSample = f.bitsPerSample;
+  input.blockAlign = f.blockAlign;
+  return input;
+}
+
 // Windows' format chooser in our own dialog: a format tag, then its attributes.
 class WavFormatDialog : public QDialog {
 public:
-  WavFormatDialog(QWidget* owner, const std::vector<uint8_t>& start)
-      : QDialog(owner), offered_(OfferedWavFormats()) {
+  WavFormatDialog(QWidget* owner, const std::vector<uint8_t>& start, int deviceId)
+      : QDialog(owner), offered_(DeviceWavFormats(deviceId)) {
     setWindowTitle("Set Audio Compression");
     auto* form = new QFormLayout(this);
     tag_ = new QComboBox(this);
@@ -55,14 +71,21 @@ public:
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // A block not on offer (or not recordable here) starts from the default PCM format.
+    // A device that records none of them leaves nothing to choose.
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(!offered_.empty());
+    if (offered_.empty()) return;
+    // A block not on offer (or not recordable here) starts from the default PCM format, or the
+    // first one on offer when the device does not record that.
     int first = indexOf(offered_, start);
     if (first < 0) first = indexOf(offered_, WaveFormatBlock(DefaultWaveFormat(), 18));
+    if (first < 0) first = 0;
     tag_->setCurrentIndex(tag_->findData(ReadWaveFormat(offered_[size_t(first)]).formatTag));
     listAttributes(first);
     connect(tag_, &QComboBox::currentIndexChanged, this, [this] { listAttributes(-1); });
     connect(attributes_, &QComboBox::currentIndexChanged, this, [this] { showRate(); });
   }
+
+  bool nothingOffered() const { return offered_.empty(); }
 
   std::vector<uint8_t> chosen() const {
     const int index = attributes_->currentData().toInt();
@@ -95,10 +118,25 @@ private:
 
 }  // namespace
 
-WavFormatChoiceResult RunWavFormatDialog(QWidget* owner, std::vector<uint8_t>& block) {
+std::vector<std::vector<uint8_t>> DeviceWavFormats(int deviceId) {
+  std::vector<std::vector<uint8_t>> all = OfferedWavFormats();
+  std::vector<platform::WaveInFormat> inputs;
+  for (const std::vector<uint8_t>& block : all) inputs.push_back(inputOf(block));
+  const std::vector<int> answers =
+      platform::WaveInputDevices::current().queryFormats(deviceId, inputs);
+  std::vector<std::vector<uint8_t>> recorded;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (i >= answers.size() || answers[i] != platform::kWaveInBadFormat)
+      recorded.push_back(std::move(all[i]));
+  return recorded;
+}
+
+WavFormatChoiceResult RunWavFormatDialog(QWidget* owner, std::vector<uint8_t>& block,
+                                         int deviceId) {
   if (FormatChooser) return FormatChooser(owner, block);
-  WavFormatDialog dialog(owner, block);
-  if (gui::ExecModal(dialog) != QDialog::Accepted) return WavFormatChoiceResult::Cancel;
+  WavFormatDialog dialog(owner, block, deviceId);
+  if (gui::ExecModal(dialog) != QDialog::Accepted || dialog.nothingOffered())
+    return WavFormatChoiceResult::Cancel;
   // The block keeps its size (at least the chosen format's).
   const size_t size = block.size();
   block = dialog.chosen();

@@ -2,7 +2,10 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QUrl>
 
 #include "controls/Rxslider.h"
@@ -29,6 +32,12 @@ std::string saveFileName(const std::string& title, const std::string& file,
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
   platform::FitFileDialogColumns(dialog);
+  // A name in a folder that does not exist (one the window refused) opens in a folder that
+  // does; the name field keeps the whole path, so that the user sees which folder to mend.
+  const QFileInfo proposed(QString::fromLocal8Bit(file.c_str()));
+  if (!file.empty() && proposed.isAbsolute() && !proposed.dir().exists())
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      name->setText(proposed.filePath());
   if (gui::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front().toLocal8Bit().toStdString();
 }

@@ -47,6 +47,46 @@ protected:
     form.RxCalcEdit1->SetValue(limitSeconds);
     return form;
   }
+
+  // The offered sound format of `tag` at `rate` and `channels` (16-bit for PCM), the first of
+  // its kind or the one of `bytesPerSecond`; empty when its encoder is not installed.
+  static std::vector<uint8_t> offered(uint16_t tag, uint32_t rate, uint16_t channels,
+                                      uint32_t bytesPerSecond = 0) {
+    for (const std::vector<uint8_t>& block : OfferedWavFormats()) {
+      const WaveFormatFields f = ReadWaveFormat(block);
+      if (f.formatTag == tag && f.samplesPerSec == rate && f.channels == channels &&
+          (bytesPerSecond == 0 || f.avgBytesPerSec == bytesPerSecond) &&
+          (tag != kWaveFormatPcm || f.bitsPerSample == 16))
+        return block;
+    }
+    return {};
+  }
+
+  // Chooses `block` in the window's sound format dialog.
+  void chooseSound(TForm3& form, const std::vector<uint8_t>& block) {
+    const WavFormatChooser before =
+        SetWavFormatChooser([&](QWidget*, std::vector<uint8_t>& chosen) {
+          chosen = block;
+          return WavFormatChoiceResult::Ok;
+        });
+    form.Button4Click();
+    SetWavFormatChooser(before);
+    ASSERT_EQ(capt::AviAudioFormatBlock(tv->sequence().audioFormat()), block);
+  }
+
+  // The statistics of the AVI capture, as shown.
+  struct Figures {
+    std::string size, frames, time, samples;  // Label11, Label25, Label28, Label33
+    bool operator==(const Figures&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Figures& f) {
+      return out << "{" << f.size << ", " << f.frames << ", " << f.time << ", " << f.samples
+                 << "}";
+    }
+  };
+  static Figures shown(const TForm3& form) {
+    return {form.Label11->text().toStdString(), form.Label25->text().toStdString(),
+            form.Label28->text().toStdString(), form.Label33->text().toStdString()};
+  }
 };
 
 // Pictures of 192 x 144 (81 KB raw) with 44.1 kHz stereo sound (7 KB a frame): a file of 1 MB
@@ -303,25 +343,9 @@ TEST_F(CaptCaptureTest, EachOfferedSoundFormatRecordsAFileThatDecodes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.codec);
     if (!WavEncoderAvailable(c.tag)) continue;
-    std::vector<uint8_t> wanted;
-    for (const std::vector<uint8_t>& block : OfferedWavFormats()) {
-      const WaveFormatFields f = ReadWaveFormat(block);
-      if (f.formatTag == c.tag && f.samplesPerSec == c.rate && f.channels == c.channels &&
-          (c.bytesPerSecond == 0 || f.avgBytesPerSec == c.bytesPerSecond) &&
-          (c.tag != kWaveFormatPcm || f.bitsPerSample == 16)) {
-        wanted = block;
-        break;
-      }
-    }
+    const std::vector<uint8_t> wanted = offered(c.tag, c.rate, c.channels, c.bytesPerSecond);
     ASSERT_FALSE(wanted.empty());
-    const WavFormatChooser before =
-        SetWavFormatChooser([&](QWidget*, std::vector<uint8_t>& block) {
-          block = wanted;
-          return WavFormatChoiceResult::Ok;
-        });
-    form.Button4Click();
-    SetWavFormatChooser(before);
-    ASSERT_EQ(capt::AviAudioFormatBlock(tv->sequence().audioFormat()), wanted);
+    chooseSound(form, wanted);
 
     form.Button8Click();
 
@@ -337,7 +361,67 @@ TEST_F(CaptCaptureTest, EachOfferedSoundFormatRecordsAFileThatDecodes) {
     // format ends on a whole block of its own).
     EXPECT_NEAR(double(probe.decodedSamples) / c.rate, probe.videoSeconds, 0.04);
     EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 0.04);
+    // "Audio samples" is what the file's sound decodes to, whole blocks of the codec.
+    EXPECT_EQ(form.Label33->text().toStdString(), std::to_string(probe.decodedSamples));
   }
+}
+
+// The disk fills during a capture with compressed sound: while its box is read and after it,
+// the figures are those of the file it leaves, its size and the sample frames its sound decodes
+// to among them.
+TEST_F(CaptCaptureTest, AFullDisksBoxIsReadBesideTheFiguresOfTheFile) {
+  struct Case {
+    uint16_t tag;
+    uint32_t rate;
+    uint32_t bytesPerSecond;
+    const char* codec;
+  };
+  const Case cases[] = {{kWaveFormatMpegLayer3, 44100, 16000, "mp3"},
+                        {kWaveFormatImaAdpcm, 22050, 0, "adpcm_ima_wav"}};
+  TForm3& form = prepare("full.avi", 0, 30);
+  form.RxSpinEdit1->SetValue(25);
+  tv->sequence().setFrameSize({192, 144});
+  const capture_test::FullDisk disk(700000);  // eight pictures of 81 KB with their sound
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codec);
+    if (!WavEncoderAvailable(c.tag)) continue;
+    chooseSound(form, offered(c.tag, c.rate, 2, c.bytesPerSecond));
+    std::vector<Figures> atTheBox;
+    const platform::MessageBoxHandler previous =
+        platform::SetMessageBoxHandler([&](const platform::MessageBoxRequest&) {
+          atTheBox.push_back(shown(form));
+          return int(platform::kIdOk);
+        });
+    form.Button8Click();
+    platform::SetMessageBoxHandler(previous);
+
+    const capture_test::AviProbe probe = capture_test::ProbeAvi(file("full.avi"), true);
+    ASSERT_TRUE(probe.opened);
+    EXPECT_EQ(probe.audioCodec, c.codec);
+    EXPECT_EQ(probe.audioErrors, 0);
+    char size[32];
+    std::snprintf(size, sizeof size, "%4.3f Mb", double(fs::file_size(file("full.avi"))) / 1048576);
+    const Figures expected{size, std::to_string(probe.frames), "00:00:00",
+                           std::to_string(probe.decodedSamples)};
+    ASSERT_EQ(atTheBox.size(), 1u);
+    EXPECT_EQ(atTheBox[0], expected);
+    std::snprintf(size, sizeof size, "%4.1f M", double(fs::file_size(file("full.avi"))) / 1048576);
+    EXPECT_EQ(shown(form), (Figures{size, expected.frames, expected.time, expected.samples}));
+  }
+}
+
+// "Time" after a capture is the time of its frames to the nearest second: twelve frames of
+// 83333 microseconds are a second, not none.
+TEST_F(CaptCaptureTest, TheTimeAfterACaptureIsThatOfItsFrames) {
+  TForm3& form = prepare("capture.avi", 0, 1);
+  form.RxSpinEdit1->SetValue(12);
+  form.CheckBox2->setChecked(false);
+
+  form.Button8Click();
+
+  EXPECT_EQ(capture_test::ProbeAvi(file("capture.avi")).frames, 12);
+  EXPECT_EQ(form.Label25->text(), "12");
+  EXPECT_EQ(form.Label28->text(), "00:00:01");
 }
 
 // "Audio Format V" holds the block as the capture reports it, the bytes past the format's own

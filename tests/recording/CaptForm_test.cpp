@@ -374,6 +374,40 @@ TEST_F(CaptureFormTest, ANewFileNameClearsTheLastFilesFigures) {
   EXPECT_EQ(form.Label35->text(), "");
 }
 
+// The AVI name's dialog takes only a name in a folder that exists: another one is refused with a
+// box naming the folder, and the dialog comes back with it, until a good name or a cancel.
+TEST_F(CaptureFormTest, TheAviNameMustBeInAFolderThatExists) {
+  TForm3& form = show();
+  const std::string before = CaptureFileName;
+  const std::string missing = file("nowhere") + "/take.avi";
+  std::vector<std::string> answers, offered;
+  CaptureLinks.saveFileName = [&](const std::string&, const std::string& name, const std::string&,
+                                  const std::string&) {
+    offered.push_back(name);
+    const std::string answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  };
+
+  answers = {missing, ""};
+  form.Button5Click();
+  EXPECT_EQ(offered, (std::vector<std::string>{before, missing}));
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].caption, "Save As");
+  EXPECT_EQ(boxes.shown()[0].text.rfind(file("nowhere") + "\n", 0), 0u) << boxes.shown()[0].text;
+  EXPECT_EQ(CaptureFileName, before) << "cancelled after the refusal";
+
+  boxes.clear();
+  offered.clear();
+  answers = {missing, file("take.avi")};
+  form.Button5Click();
+  EXPECT_EQ(offered.size(), 2u);
+  EXPECT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(CaptureFileName, file("take.avi"));
+  EXPECT_EQ(Settings.AviFilename, file("take.avi"));
+  EXPECT_EQ(tv->sequence().captureFile(), file("take.avi"));
+}
+
 TEST_F(CaptureFormTest, HidingTheStatisticsEndsTheWindowAboveTheGraph) {
   TForm3& form = show();
   form.CheckBox17->setChecked(true);

@@ -8,10 +8,14 @@
 #include <QTimer>
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "recording/WavFormatDialog.h"
+#include "platform/wavein/WaveInSim.h"
 #include "recording/WaveFormat.h"
+#include "sim/SimMachine.h"
 
 namespace {
 
@@ -23,7 +27,8 @@ struct Lists {
 
 // Runs the dialog on `block`; `act` sees it open, then accepts or rejects it.
 WavFormatChoiceResult RunDialog(std::vector<uint8_t>& block,
-                                const std::function<void(QDialog*, Lists)>& act) {
+                                const std::function<void(QDialog*, Lists)>& act,
+                                int deviceId = -1) {
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
@@ -32,7 +37,7 @@ WavFormatChoiceResult RunDialog(std::vector<uint8_t>& block,
     ASSERT_EQ(boxes.size(), 2);
     act(dialog, Lists{boxes[0], boxes[1]});
   });
-  return RunWavFormatDialog(nullptr, block);
+  return RunWavFormatDialog(nullptr, block, deviceId);
 }
 
 std::vector<QString> Items(QComboBox* box) {
@@ -114,6 +119,74 @@ TEST(WavFormatDialog, PcmFromAnOldBlockAndCancelLeavesTheBlock) {
             WavFormatChoiceResult::Cancel);
   EXPECT_EQ(shown, "PCM 44100 Hz, 16 bit, stereo");
   EXPECT_EQ(block, before);
+}
+
+// The dialog offers what the sound input records: PCM as the device takes it, a compressed
+// format where the device takes its 16-bit input. The simulated card's input records 8 and 16
+// bits; a device may also take only some rates.
+TEST(WavFormatDialog, OffersOnlyWhatTheDeviceRecords) {
+  struct Case {
+    const char* what;
+    std::vector<uint32_t> rates;  // the device's; empty: any
+    int deviceId;
+    std::vector<std::string> pcm;           // the PCM attributes listed
+    std::vector<uint32_t> compressedRates;  // the rates of the compressed formats listed
+  };
+  const Case cases[] = {
+      {"the default device, any rate",
+       {},
+       -1,
+       {"8000 Hz, 8 bit, mono",   "8000 Hz, 8 bit, stereo",   "8000 Hz, 16 bit, mono",
+        "8000 Hz, 16 bit, stereo", "11025 Hz, 8 bit, mono",   "11025 Hz, 8 bit, stereo",
+        "11025 Hz, 16 bit, mono", "11025 Hz, 16 bit, stereo", "16000 Hz, 8 bit, mono",
+        "16000 Hz, 8 bit, stereo", "16000 Hz, 16 bit, mono",  "16000 Hz, 16 bit, stereo",
+        "22050 Hz, 8 bit, mono",  "22050 Hz, 8 bit, stereo",  "22050 Hz, 16 bit, mono",
+        "22050 Hz, 16 bit, stereo", "32000 Hz, 8 bit, mono",  "32000 Hz, 8 bit, stereo",
+        "32000 Hz, 16 bit, mono", "32000 Hz, 16 bit, stereo", "44100 Hz, 8 bit, mono",
+        "44100 Hz, 8 bit, stereo", "44100 Hz, 16 bit, mono",  "44100 Hz, 16 bit, stereo",
+        "48000 Hz, 8 bit, mono",  "48000 Hz, 8 bit, stereo",  "48000 Hz, 16 bit, mono",
+        "48000 Hz, 16 bit, stereo", "96000 Hz, 8 bit, mono",  "96000 Hz, 8 bit, stereo",
+        "96000 Hz, 16 bit, mono", "96000 Hz, 16 bit, stereo"},
+       {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000}},
+      {"the second device, two rates",
+       {22050, 44100},
+       1,
+       {"22050 Hz, 8 bit, mono", "22050 Hz, 8 bit, stereo", "22050 Hz, 16 bit, mono",
+        "22050 Hz, 16 bit, stereo", "44100 Hz, 8 bit, mono", "44100 Hz, 8 bit, stereo",
+        "44100 Hz, 16 bit, mono", "44100 Hz, 16 bit, stereo"},
+       {22050, 44100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::ResetMachine();
+    platform::SimWaveInControl::current().deviceCount = 2;
+    platform::SimWaveInControl::current().ratesRecorded = c.rates;
+    std::vector<uint8_t> block = WaveFormatBlock(DefaultWaveFormat(), 18);
+    std::vector<std::string> pcm;
+    std::set<uint32_t> compressedRates;
+    RunDialog(
+        block,
+        [&](QDialog* dialog, Lists lists) {
+          for (int tag = 0; tag < lists.tag->count(); ++tag) {
+            lists.tag->setCurrentIndex(tag);
+            for (const QString& item : Items(lists.attributes)) {
+              if (lists.tag->currentText() == "PCM") {
+                pcm.push_back(item.toStdString());
+              } else {
+                // "... Hz, " after the bit rate or at the start.
+                const QString hz = item.section(" Hz", 0, 0).section(' ', -1);
+                compressedRates.insert(hz.toUInt());
+              }
+            }
+          }
+          dialog->reject();
+        },
+        c.deviceId);
+    EXPECT_EQ(pcm, c.pcm);
+    EXPECT_EQ(compressedRates,
+              std::set<uint32_t>(c.compressedRates.begin(), c.compressedRates.end()));
+  }
+  sim::ResetMachine();
 }
 
 }  // namespace

@@ -107,5 +107,26 @@ TEST_F(FileDialogTest, EachFilterListsTheFilesItNames) {
       {{"older", "tvprog.exe"}});
 }
 
+// The AVI name's dialog refuses a name in a folder that does not exist and comes back with it:
+// the name field holds the whole path the user typed, though the list shows a folder that exists.
+TEST_F(FileDialogTest, ARefusedNameComesBackWithItsWholePath) {
+  startWithChannels(1);
+  const std::string missing = dir() + "/gone/take.avi";
+  CaptureLinks.tvWindow()->sequence().setCaptureFile(missing);
+  std::string offered;
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      offered = name->text().toStdString();
+    dialog->reject();
+  });
+  timer.start(0);
+  Form3->Button5Click();
+  EXPECT_EQ(offered, missing);
+}
+
 }  // namespace
 }  // namespace viewer_test

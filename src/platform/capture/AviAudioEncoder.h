@@ -12,14 +12,27 @@
 
 namespace platform {
 
+// What an encoder gives back: the codec's bytes, whole packets of it, and the sample frames a
+// decoder makes of those packets (padding and the codec's delay included), which is what the
+// file's sound holds.
+struct AviEncodedAudio {
+  std::vector<uint8_t> bytes;
+  uint64_t samples = 0;
+
+  void clear() {
+    bytes.clear();
+    samples = 0;
+  }
+};
+
 class AviAudioEncoder {
 public:
   virtual ~AviAudioEncoder() = default;
   // Compresses `frames` sample frames of interleaved 16-bit PCM, appending what the codec gives
   // back to `out` (it may hold some back). False, with error() set, when the codec fails.
-  virtual bool encode(const int16_t* samples, size_t frames, std::vector<uint8_t>& out) = 0;
+  virtual bool encode(const int16_t* samples, size_t frames, AviEncodedAudio& out) = 0;
   // Compresses what is still held (the last partial block padded with silence) and ends.
-  virtual bool flush(std::vector<uint8_t>& out) = 0;
+  virtual bool flush(AviEncodedAudio& out) = 0;
   virtual std::string error() const = 0;
   // Sample frames a decoder gives before the first one encoded (the codec's start-up delay).
   virtual uint32_t delay() const { return 0; }

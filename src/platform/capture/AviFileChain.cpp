@@ -46,7 +46,6 @@ bool AviFileChain::open(const std::string& path) {
   if (!writer_.open(std::move(file), setup_.video, block, setup_.info))
     return fail("Cannot create " + path + ": " + writer_.error());
   firstSlot_ = refreshedAt_ = audioSlot_ = nextSlot_;
-  fileSamples_ = 0;
   ++files_;
   lastFile_ = path;
   if (setup_.withAudio && setup_.audio.compressed()) {
@@ -164,8 +163,6 @@ bool AviFileChain::writeAudioTo(uint64_t sample) {
   pcm_.erase(pcm_.begin(), pcm_.begin() + std::ptrdiff_t(bytes));
   pcmBase_ += count;
   audioTo_ = sample;
-  samplesOut_ += count;
-  fileSamples_ += count;
   return ok;
 }
 
@@ -177,8 +174,9 @@ bool AviFileChain::encodeAudio(uint64_t count) {
   encoderFed_ += count - skip;
   if (!encoder_->encode(pcm, size_t(count - skip), encoded_))
     return fail("Cannot compress the sound: " + encoder_->error());
-  if (encoded_.empty()) return true;
-  const bool written = writer_.writeAudio(encoded_.data(), encoded_.size());
+  if (encoded_.bytes.empty()) return true;
+  const bool written =
+      writer_.writeAudio(encoded_.bytes.data(), encoded_.bytes.size(), encoded_.samples);
   encoded_.clear();
   return written || fail(writer_.error());
 }
@@ -190,7 +188,9 @@ bool AviFileChain::closeFile() {
     if (encoder_ && !failed_ && keepsLastBlock()) {
       if (!encoder_->flush(encoded_)) {
         fail("Cannot compress the sound: " + encoder_->error());
-      } else if (!encoded_.empty() && !writer_.writeAudio(encoded_.data(), encoded_.size())) {
+      } else if (!encoded_.bytes.empty() &&
+                 !writer_.writeAudio(encoded_.bytes.data(), encoded_.bytes.size(),
+                                     encoded_.samples)) {
         fail(writer_.error());
       }
       encoded_.clear();
@@ -204,11 +204,8 @@ bool AviFileChain::closeFile() {
   // Counted after closing: a file finished from what reached a full disk may have lost its end.
   finishedFrames_ += writer_.frames();
   finishedEmpties_ += writer_.emptyFrames();
+  finishedSamples_ += writer_.audioSamples();
   lastFileSlots_ = writer_.frames();
-  if (setup_.withAudio && !setup_.audio.compressed()) {
-    const uint64_t kept = writer_.audioBytes() / uint64_t(frameBytes_);
-    samplesOut_ -= fileSamples_ - std::min(fileSamples_, kept);
-  }
   return finished;
 }
 

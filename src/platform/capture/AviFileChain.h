@@ -85,12 +85,16 @@ public:
   // The open file's writer (its size and counts).
   const AviWriter& writer() const { return writer_; }
   uint64_t fileFirstSlot() const { return firstSlot_; }
-  // Over all files: frame slots in them, the empty ones among them, sound samples written.
+  // Over all files: frame slots in them, the empty ones among them, and the sample frames their
+  // sound decodes to (of a compressed format: whole packets, padding and the codec's delay
+  // included).
   uint64_t frameSlots() const { return finishedFrames_ + (fileOpen() ? writer_.frames() : 0); }
   uint64_t emptySlots() const {
     return finishedEmpties_ + (fileOpen() ? writer_.emptyFrames() : 0);
   }
-  uint64_t samplesWritten() const { return samplesOut_; }
+  uint64_t samplesWritten() const {
+    return finishedSamples_ + (fileOpen() ? writer_.audioSamples() : 0);
+  }
   // The files opened so far, the last of them (the open one, or the last finished), and the
   // frame slots that file holds.
   int files() const { return files_; }
@@ -114,21 +118,20 @@ private:
   uint64_t flushReserve_ = 0;
   AviWriter writer_;
   std::unique_ptr<AviAudioEncoder> encoder_;
-  std::vector<uint8_t> encoded_;
+  AviEncodedAudio encoded_;
   int64_t firstSlot_ = 0;
   int64_t nextSlot_ = 0;
   int64_t refreshedAt_ = 0;
   int64_t audioSlot_ = 0;        // the frame boundary the open file's sound reaches
   uint64_t finishedFrames_ = 0;  // in the files already finished
   uint64_t finishedEmpties_ = 0;
+  uint64_t finishedSamples_ = 0;
   std::vector<uint8_t> pcm_;     // arrived, not yet written
   uint64_t pcmBase_ = 0;         // the capture sample pcm_ starts at
   uint64_t audioTo_ = 0;         // the capture sample the files' sound reaches
   uint64_t skipTo_ = 0;          // sound before this sample belongs to no file
   uint64_t encoderSkip_ = 0;     // samples of the file's start the codec's delay stands for
   uint64_t encoderFed_ = 0;      // samples handed to the file's encoder
-  uint64_t samplesOut_ = 0;
-  uint64_t fileSamples_ = 0;     // of them, in the open file
   bool failed_ = false;
   std::string error_;
   int files_ = 0;

@@ -257,7 +257,8 @@ std::vector<uint8_t> AviWriter::header(bool indexed, uint32_t frames) const {
   return b.take();
 }
 
-bool AviWriter::writeChunk(uint32_t ckid, uint32_t flags, const uint8_t* data, size_t size) {
+bool AviWriter::writeChunk(uint32_t ckid, uint32_t flags, const uint8_t* data, size_t size,
+                           uint64_t samples) {
   if (!file_ || failed_) return false;
   if (finishedSizeWith(1, size) > kAviLargestFile) return fail("The file would pass 2 GB");
   uint8_t head[8];
@@ -270,7 +271,7 @@ bool AviWriter::writeChunk(uint32_t ckid, uint32_t flags, const uint8_t* data, s
                      (size == 0 || file_->append(data, size) == size) &&
                      ((size & 1) == 0 || file_->append(&pad, 1) == 1);
   if (!whole) return fail("Cannot write to the file: " + file_->error());
-  index_.push_back({ckid, flags, end_, uint32_t(size)});
+  index_.push_back({ckid, flags, end_, uint32_t(size), samples});
   end_ += 8 + size + (size & 1);
   largestChunk_ = std::max(largestChunk_, uint32_t(size));
   return true;
@@ -283,12 +284,17 @@ bool AviWriter::writeVideo(const uint8_t* data, size_t size) {
   return true;
 }
 
-bool AviWriter::writeAudio(const uint8_t* data, size_t size) {
+bool AviWriter::writeAudio(const uint8_t* data, size_t size, uint64_t samples) {
   if (audioBlock_.empty()) return fail("The file has no sound stream");
   size -= size % sound_.blockAlign;
   if (size == 0) return true;
-  if (!writeChunk(kAudioChunk, kKeyFrame, data, size)) return false;
+  if (samples == kSamplesOfBytes)
+    samples = sound_.formatTag == kPcmTag
+                  ? size / sound_.blockAlign
+                  : uint64_t(size) * sound_.samplesPerSec / sound_.avgBytesPerSec;
+  if (!writeChunk(kAudioChunk, kKeyFrame, data, size, samples)) return false;
   audioBytes_ += size;
+  audioSamples_ += samples;
   return true;
 }
 
@@ -335,6 +341,7 @@ void AviWriter::dropLast() {
     if (e.size == 0) --emptyFrames_;
   } else {
     audioBytes_ -= e.size;
+    audioSamples_ -= e.samples;
   }
 }
 
@@ -356,9 +363,10 @@ uint32_t AviWriter::framesCoveredBySound() const {
 // The sound of each frame is written after the frame: when a write failed, the last frames
 // may have none, and the file would show pictures past the end of its sound. They go: those at
 // the end with their bytes, those before the last sound chunk from the index, their chunks
-// renamed JUNK so that a reader walking the chunks skips them too.
+// renamed JUNK so that a reader walking the chunks skips them too. A file whose first sound did
+// not reach the disk keeps no frame at all.
 void AviWriter::endStreamsTogether() {
-  if (audioBlock_.empty() || audioBytes_ == 0) return;
+  if (audioBlock_.empty()) return;
   const uint32_t covered = framesCoveredBySound();
   while (frames_ > covered && !index_.empty() && index_.back().ckid == kVideoChunk) dropLast();
   if (frames_ <= covered) return;
@@ -425,7 +433,7 @@ void AviWriter::reset() {
   end_ = 0;
   index_.clear();
   frames_ = emptyFrames_ = largestChunk_ = 0;
-  audioBytes_ = 0;
+  audioBytes_ = audioSamples_ = 0;
   failed_ = false;
   error_.clear();
 }

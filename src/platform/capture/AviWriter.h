@@ -7,8 +7,8 @@
 // written so far: a program killed between two refreshes leaves a file that readers play up to
 // the last refresh. After a failed write (a full disk) the writer takes nothing more, and close()
 // finishes the file from what reached it: the last partial chunk is cut off, and the frames the
-// sound written does not cover (the sound of a frame follows it), so that both streams end
-// together; the index is written (when the disk has no room left for it, chunks are dropped
+// sound written does not cover (the sound of a frame follows it; none at all when no sound
+// reached the file), so that both streams end together; the index is written (when the disk has no room left for it, chunks are dropped
 // from the end until it fits: they free more than their index entries take), and the header
 // over its own bytes.
 #pragma once
@@ -84,8 +84,10 @@ public:
   // One frame time of the video: the frame's compressed bytes (raw: the DIB rows), or none for a
   // frame left empty.
   bool writeVideo(const uint8_t* data, size_t size);
-  // Sound in the stream's format, whole blocks (a partial block at the end is dropped).
-  bool writeAudio(const uint8_t* data, size_t size);
+  // Sound in the stream's format, whole blocks (a partial block at the end is dropped), and the
+  // sample frames a decoder makes of it: by default worked out from the bytes (exact for PCM).
+  static constexpr uint64_t kSamplesOfBytes = UINT64_MAX;
+  bool writeAudio(const uint8_t* data, size_t size, uint64_t samples = kSamplesOfBytes);
 
   // With audio master on, the video's frame time in the header is the sound's length divided by
   // the frames, so that both end together in every player.
@@ -108,6 +110,8 @@ public:
   uint32_t frames() const { return frames_; }
   uint32_t emptyFrames() const { return emptyFrames_; }
   uint64_t audioBytes() const { return audioBytes_; }
+  // The sample frames the sound chunks in the file decode to.
+  uint64_t audioSamples() const { return audioSamples_; }
   // The sound's length as a reader works it out from the header.
   double audioSeconds() const;
 
@@ -117,9 +121,11 @@ private:
     uint32_t flags;
     uint64_t offset;  // of the chunk's header, in the file
     uint32_t size;
+    uint64_t samples;  // of a sound chunk: the sample frames it decodes to
   };
 
-  bool writeChunk(uint32_t ckid, uint32_t flags, const uint8_t* data, size_t size);
+  bool writeChunk(uint32_t ckid, uint32_t flags, const uint8_t* data, size_t size,
+                  uint64_t samples = 0);
   std::vector<uint8_t> header(bool indexed, uint32_t frames) const;
   bool writeIndex();
   void dropTail(uint64_t bytes);
@@ -143,6 +149,7 @@ private:
   uint32_t frames_ = 0;
   uint32_t emptyFrames_ = 0;
   uint64_t audioBytes_ = 0;
+  uint64_t audioSamples_ = 0;
   uint32_t largestChunk_ = 0;
   bool audioMaster_ = false;
   bool failed_ = false;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/environment/Environment.h"
+#include "platform/wavein/WaveInSim.h"
 
 namespace platform {
 
@@ -20,10 +21,17 @@ CaptureAudioFeedSim::CaptureAudioFeedSim() {
   QObject::connect(&timer_, &QTimer::timeout, [this] { deliver(); });
 }
 
+// The card's sound input is the simulated wave-input device: it records what that device does.
 bool CaptureAudioFeedSim::start(const AviAudioFormat& format, int buffers, Sink sink) {
-  if (format.bitsPerSample % 8 != 0 || format.bitsPerSample < 8 || format.bitsPerSample > 32 ||
-      format.channels <= 0 || format.samplesPerSec <= 0)
+  if (format.channels <= 0 || format.channels > 0xFFFF || format.samplesPerSec <= 0 ||
+      format.bitsPerSample <= 0 || format.bitsPerSample > 0xFFFF)
     return false;
+  WaveInFormat wave;
+  wave.channels = uint16_t(format.channels);
+  wave.samplesPerSec = uint32_t(format.samplesPerSec);
+  wave.bitsPerSample = uint16_t(format.bitsPerSample);
+  wave.blockAlign = uint16_t(format.blockAlign());
+  if (SimWaveInFormatError(wave) != kWaveInOk) return false;
   format_ = format;
   buffers_ = buffers;
   sink_ = std::move(sink);

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -45,29 +46,54 @@ bool alsaFormat(const WaveInFormat& f, snd_pcm_format_t* out) {
   }
 }
 
+// The ALSA sample format of a PCM format we can ask a device for; false for any other.
+bool pcmFormat(const WaveInFormat& f, snd_pcm_format_t* out) {
+  return f.formatTag == 1 && alsaFormat(f, out) && f.channels != 0 && f.samplesPerSec != 0 &&
+         f.blockAlign == f.channels * f.bitsPerSample / 8;
+}
+
+// The ALSA name of device `deviceId`; false when there is no such device.
+bool pcmName(int deviceId, std::string* name) {
+  if (deviceId == -1) {
+    *name = "default";
+    return true;
+  }
+  const auto devices = AlsaCaptureDevices();
+  if (deviceId < 0 || size_t(deviceId) >= devices.size()) return false;
+  *name = devices[size_t(deviceId)].pcm;
+  return true;
+}
+
+// Whether the open `pcm` takes `format` as snd_pcm_set_params asks for it.
+bool takes(snd_pcm_t* pcm, snd_pcm_hw_params_t* params, snd_pcm_format_t format,
+           const WaveInFormat& f) {
+  unsigned rate = f.samplesPerSec;
+  return snd_pcm_hw_params_any(pcm, params) >= 0 &&
+         snd_pcm_hw_params_set_rate_resample(pcm, params, 1) >= 0 &&
+         snd_pcm_hw_params_set_access(pcm, params, SND_PCM_ACCESS_RW_INTERLEAVED) >= 0 &&
+         snd_pcm_hw_params_set_format(pcm, params, format) >= 0 &&
+         snd_pcm_hw_params_set_channels(pcm, params, f.channels) >= 0 &&
+         snd_pcm_hw_params_set_rate_near(pcm, params, &rate, nullptr) >= 0 &&
+         rate == f.samplesPerSec;
+}
+
 class AlsaWaveIn : public WaveIn {
 public:
   ~AlsaWaveIn() override { stop(); }
 
   int open(int deviceId, const WaveInFormat& format, uint32_t blockBytes,
            BlockHandler onBlock) override {
-    snd_pcm_format_t pcmFormat;
-    if (format.formatTag != 1 || !alsaFormat(format, &pcmFormat) || format.channels == 0 ||
-        format.samplesPerSec == 0 || format.blockAlign != format.channels * format.bitsPerSample / 8)
-      return kWaveInBadFormat;
+    snd_pcm_format_t sampleFormat;
+    if (!pcmFormat(format, &sampleFormat)) return kWaveInBadFormat;
     if (blockBytes < format.blockAlign) return kWaveInInvalParam;
-    std::string name = "default";
-    if (deviceId != -1) {
-      const auto devices = AlsaCaptureDevices();
-      if (deviceId < 0 || size_t(deviceId) >= devices.size()) return kWaveInBadDeviceId;
-      name = devices[size_t(deviceId)].pcm;
-    }
+    std::string name;
+    if (!pcmName(deviceId, &name)) return kWaveInBadDeviceId;
     int rc = snd_pcm_open(&pcm_, name.c_str(), SND_PCM_STREAM_CAPTURE, 0);
     if (rc < 0) {
       pcm_ = nullptr;
       return errorFor(rc);
     }
-    rc = snd_pcm_set_params(pcm_, pcmFormat, SND_PCM_ACCESS_RW_INTERLEAVED, format.channels,
+    rc = snd_pcm_set_params(pcm_, sampleFormat, SND_PCM_ACCESS_RW_INTERLEAVED, format.channels,
                             format.samplesPerSec, 1, 500000);
     if (rc < 0) {
       closePcm();
@@ -206,5 +232,25 @@ private:
 }  // namespace
 
 std::unique_ptr<WaveIn> CreateAlsaWaveIn() { return std::make_unique<AlsaWaveIn>(); }
+
+std::vector<int> QueryAlsaWaveInFormats(int deviceId, const std::vector<WaveInFormat>& formats) {
+  // Formats no device records are answered without opening one.
+  std::vector<int> answers(formats.size(), kWaveInBadFormat);
+  std::vector<snd_pcm_format_t> sampleFormats(formats.size());
+  std::vector<bool> asked(formats.size());
+  for (size_t i = 0; i < formats.size(); ++i) asked[i] = pcmFormat(formats[i], &sampleFormats[i]);
+  if (std::find(asked.begin(), asked.end(), true) == asked.end()) return answers;
+  std::string name;
+  if (!pcmName(deviceId, &name)) return std::vector<int>(formats.size(), kWaveInBadDeviceId);
+  snd_pcm_t* pcm = nullptr;
+  const int rc = snd_pcm_open(&pcm, name.c_str(), SND_PCM_STREAM_CAPTURE, SND_PCM_NONBLOCK);
+  if (rc < 0) return std::vector<int>(formats.size(), errorFor(rc));
+  snd_pcm_hw_params_t* params = nullptr;
+  snd_pcm_hw_params_alloca(&params);
+  for (size_t i = 0; i < formats.size(); ++i)
+    if (asked[i] && takes(pcm, params, sampleFormats[i], formats[i])) answers[i] = kWaveInOk;
+  snd_pcm_close(pcm);
+  return answers;
+}
 
 }  // namespace platform

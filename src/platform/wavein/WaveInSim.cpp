@@ -53,10 +53,7 @@ public:
     if (control.openError != kWaveInOk) return control.openError;
     if (control.deviceCount <= 0) return kWaveInNoDriver;
     if (deviceId < -1 || deviceId >= control.deviceCount) return kWaveInBadDeviceId;
-    if (format.formatTag != 1 || (format.bitsPerSample != 8 && format.bitsPerSample != 16) ||
-        format.channels == 0 || format.samplesPerSec == 0 ||
-        format.blockAlign != format.channels * format.bitsPerSample / 8)
-      return kWaveInBadFormat;
+    if (const int error = SimWaveInFormatError(format); error != kWaveInOk) return error;
     if (blockBytes < format.blockAlign) return kWaveInInvalParam;
     format_ = format;
     onBlock_ = std::move(onBlock);
@@ -159,6 +156,20 @@ SimWaveInControl& SimWaveInControl::current() {
 }
 
 std::unique_ptr<WaveIn> CreateSimWaveIn() { return std::make_unique<SimWaveIn>(); }
+
+int SimWaveInFormatError(const WaveInFormat& format) {
+  const SimWaveInControl& control = SimWaveInControl::current();
+  const auto listed = [](const auto& list, auto value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+  };
+  const bool records =
+      format.formatTag == 1 && listed(control.bitsRecorded, format.bitsPerSample) &&
+      (format.bitsPerSample == 8 || format.bitsPerSample == 16) && format.channels != 0 &&
+      format.samplesPerSec != 0 &&
+      format.blockAlign == format.channels * format.bitsPerSample / 8 &&
+      (control.ratesRecorded.empty() || listed(control.ratesRecorded, format.samplesPerSec));
+  return records ? kWaveInOk : kWaveInBadFormat;
+}
 
 void PumpSimWaveIn() {
   // A handler may stop a device (and so change the list): pump a copy, skipping stopped ones.

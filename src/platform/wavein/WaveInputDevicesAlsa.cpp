@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/wavein/WaveInAlsa.h"
+
 namespace platform {
 
 namespace {
@@ -50,6 +52,10 @@ public:
   }
 
   std::string defaultName() override { return "default"; }
+
+  std::vector<int> queryFormats(int deviceId, const std::vector<WaveInFormat>& formats) override {
+    return QueryAlsaWaveInFormats(deviceId, formats);
+  }
 };
 
 }  // namespace

@@ -18,6 +18,16 @@ public:
     return list;
   }
   std::string defaultName() override { return "Simulated sound mapper"; }
+  std::vector<int> queryFormats(int deviceId, const std::vector<WaveInFormat>& formats) override {
+    const int count = SimWaveInControl::current().deviceCount;
+    const int device = count <= 0                             ? kWaveInNoDriver
+                       : deviceId < -1 || deviceId >= count ? kWaveInBadDeviceId
+                                                              : kWaveInOk;
+    std::vector<int> answers;
+    for (const WaveInFormat& format : formats)
+      answers.push_back(device != kWaveInOk ? device : SimWaveInFormatError(format));
+    return answers;
+  }
 };
 
 }  // namespace

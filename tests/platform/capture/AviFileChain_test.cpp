@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "AviProbe.h"
+#include "FullDiskFile.h"
 #include "platform/capture/AviFileChain.h"
 
 using capture_test::AviProbe;
@@ -279,6 +280,72 @@ TEST_F(AviFileChainTest, TheIndexAndTimeLimitsEndTheCaptureBeforeAFrame) {
     AviProbe probe = ProbeAvi(file(0), true);
     EXPECT_EQ(probe.frames, slot);
     EXPECT_EQ(uint64_t(probe.decodedSamples), sampleAt(slot));
+  }
+}
+
+// A full disk as the next file begins, its sound a frame behind the pictures as a capture's is:
+// each file keeps only the frames whose sound reached it, even the last one where none did, and
+// the chain's counts are what the files hold.
+TEST_F(AviFileChainTest, AFullDiskAsTheNextFileBeginsLeavesEachFileWithTheSoundOfItsFrames) {
+  AviFileChain::Setup s = setup();
+  s.splitBytes = 50000;
+  // Writes until the disk is full (or 30 frames), then finishes the last file.
+  const auto capture = [&](AviFileChain& chain) {
+    sound_ = 0;
+    starts = {0};
+    if (!chain.open(file(0))) return;
+    for (int64_t slot = 0; slot < 30; ++slot) {
+      soundTo(chain, sampleAt(slot));
+      if (chain.place(slot, picture.size()) == AviFileChain::Place::FileFull) {
+        soundTo(chain, chain.audioNeeded());
+        if (!chain.closeFile()) break;
+        starts.push_back(chain.frameSlots());
+        if (!chain.open(file(int(starts.size()) - 1))) break;
+      }
+      if (!chain.writeFrame(slot, picture.data(), picture.size())) break;
+    }
+    chain.closeFile();
+  };
+  uint64_t firstFile = 0;  // the size of the first file, finished
+  {
+    AviFileChain roomy(s);
+    capture(roomy);
+    ASSERT_GE(starts.size(), 2u);
+    firstFile = std::filesystem::file_size(file(0));
+  }
+  const uint64_t header = 2048, frameChunk = 8 + kFrameBytes, soundChunk = 8 + 2 * 320;
+  struct Case {
+    const char* what;
+    uint64_t room;  // for the second file
+  };
+  const Case cases[] = {
+      {"full in the first frame", header + 100},
+      {"full after the first frame", header + frameChunk + 100},
+      {"full in the first frame's sound", header + 2 * frameChunk + soundChunk / 2},
+      {"full after the first frame's sound", header + 2 * frameChunk + soundChunk + 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const capture_test::SharedDisk disk(firstFile + c.room);
+    AviFileChain chain(s);
+    capture(chain);
+    EXPECT_TRUE(chain.failed());
+    ASSERT_EQ(starts.size(), 2u);
+    uint64_t frames = 0, samples = 0;
+    for (int n = 0; n < 2; ++n) {
+      SCOPED_TRACE("file " + std::to_string(n));
+      AviProbe probe = ProbeAvi(file(n), true);
+      ASSERT_TRUE(probe.opened);
+      EXPECT_EQ(uint64_t(probe.decodedSamples),
+                sampleAt(int64_t(starts[n]) + probe.frames) - sampleAt(int64_t(starts[n])))
+          << probe.frames << " frames";
+      EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 1e-9);
+      frames += uint64_t(probe.frames);
+      samples += uint64_t(probe.decodedSamples);
+    }
+    EXPECT_EQ(chain.frameSlots(), frames);
+    EXPECT_EQ(chain.lastFileSlots(), frames - starts[1]);
+    EXPECT_EQ(chain.samplesWritten(), samples);
   }
 }
 

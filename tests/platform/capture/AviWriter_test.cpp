@@ -235,6 +235,8 @@ TEST_F(AviWriterTest, AFullDiskLeavesAFileFinishedFromWhatReachedIt) {
       // Frames 0 to 11 and the sound of 0 to 9 reach the disk.
       {"full in a sound chunk a frame behind", header + 2312 + 10 * 2640 + 2312 + 100, 10, false,
        false, true},
+      // The first frame reaches the disk, its sound does not: no frame stays.
+      {"full in the first sound chunk", header + 2312 + 100, 0, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -260,6 +262,7 @@ TEST_F(AviWriterTest, AFullDiskLeavesAFileFinishedFromWhatReachedIt) {
     EXPECT_EQ(probe.pictureErrors, 0);
     EXPECT_DOUBLE_EQ(probe.videoSeconds, probe.frames * 0.04);
     EXPECT_EQ(probe.audioSamples, probe.decodedSamples);
+    EXPECT_EQ(uint64_t(probe.decodedSamples), writer.audioSamples());
     EXPECT_DOUBLE_EQ(probe.audioSeconds, probe.audioSamples / 8000.0);
     // Sound and pictures still end together: frames whose sound did not reach the disk go.
     EXPECT_NEAR(probe.audioSeconds, probe.videoSeconds, 1e-9);
