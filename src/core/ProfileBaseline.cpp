@@ -53,8 +53,8 @@ const std::string& ProfileBaseline::wholeOf(const std::string& file, const std::
   auto own = keys_.find({file, section, key});
   if (own != keys_.end() && !own->second.whole.empty() && cutFrom(own->second))
     return own->second.whole;
-  for (auto it = keys_.lower_bound({file, {}, {}}); it != keys_.end() && std::get<0>(it->first) == file;
-       ++it)
+  for (auto it = keys_.lower_bound({file, {}, {}});
+       it != keys_.end() && std::get<0>(it->first) == file; ++it)
     if (std::get<2>(it->first) == key && !it->second.whole.empty() && cutFrom(it->second))
       return it->second.whole;
   return text;

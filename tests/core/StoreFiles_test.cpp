@@ -183,7 +183,8 @@ TEST_F(StoreFiles, AStoredFileThatIsNotReadIsNamed) {
     c.load();
     c.load();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "vyx: " + folder.file(c.file) + " was not read: File too large\n");
+              "vyx: " + folder.file(c.file) +
+                  " was not read: File too large (the program reads 16 MiB at most)\n");
     platform::DropProfileCache();
   }
 }

@@ -177,7 +177,8 @@ TEST_F(LanguageTest, AFileOverTheSizeLimitShowsTheBuiltInTextsAndIsNamed) {
   testing::internal::CaptureStderr();
   LoadLanguage("Big");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vyx: " + LanguageFilePath("Big") + " was not read: File too large\n");
+            "vyx: " + LanguageFilePath("Big") +
+                " was not read: File too large (the program reads 16 MiB at most)\n");
   EXPECT_EQ(Form6->Button6->text(), builtIn);
 }
 

@@ -225,6 +225,7 @@ std::string GetWholeProfileString(const std::string& file, const std::string& se
 
 std::string ProfileFailureReason(int error) {
   if (error == EWOULDBLOCK) return "another process holds the lock of its folder";
+  if (error == EFBIG) return "File too large (the program reads 16 MiB at most)";
   return std::strerror(error);
 }
 

@@ -44,7 +44,7 @@ std::string GetWholeProfileString(const std::string& file, const std::string& se
 
 // The reason a profile function gives for an errno value of its failures, for the user's eyes:
 // strerror's text, or what the profile functions mean by EWOULDBLOCK (another process holds the
-// folder's lock).
+// folder's lock) and EFBIG (a file larger than a read takes).
 std::string ProfileFailureReason(int error);
 
 // Sets [section] key = value in file, creating file, section and key as needed. A value that is

@@ -308,9 +308,9 @@ TEST_P(ProfileFailedSave, ChangesNothingAndSaysWhichFileAndWhyInOneLine) {
   EXPECT_FALSE(batched);
   EXPECT_EQ(snapshot(folder.path()), before);
   EXPECT_EQ(GetProfileString(file, "S", "j", "d"), "d") << "the cache forgot the change";
-  const std::string line = "vyx: " + file + " was not saved: " + strerror(c.error) + "\n";
-  const std::string unread =
-      c.unread ? "vyx: " + file + " was not read: " + strerror(c.error) + "\n" : "";
+  const std::string reason = platform::ProfileFailureReason(c.error);
+  const std::string line = "vyx: " + file + " was not saved: " + reason + "\n";
+  const std::string unread = c.unread ? "vyx: " + file + " was not read: " + reason + "\n" : "";
   EXPECT_EQ(said, line + unread + line)
       << "one line for the write, one for the whole batch, and one for its read";
   chmod(folder.file("ro").c_str(), 0755);
@@ -338,7 +338,8 @@ TEST(ProfileRead, AFileOverTheSizeLimitReadsAsMissingOneAtTheLimitIsRead) {
   EXPECT_EQ(GetProfileString(over, "S", "j", "d"), "d");
   EXPECT_TRUE(platform::GetProfileSectionNames(over).empty());
   const std::string once = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(once, "vyx: " + over + " was not read: File too large\n");
+  EXPECT_EQ(once,
+            "vyx: " + over + " was not read: File too large (the program reads 16 MiB at most)\n");
 
   testing::internal::CaptureStderr();
   fs::resize_file(over, platform::kProfileFileMax);
@@ -360,7 +361,8 @@ TEST(ProfileWrite, AWriteThatWouldGrowAFilePastTheReadLimitFailsAndKeepsIt) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(WriteProfileString(file, "S", "new", "1"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vyx: " + file + " was not saved: File too large\n");
+            "vyx: " + file +
+                " was not saved: File too large (the program reads 16 MiB at most)\n");
   EXPECT_TRUE(folder.read("p.ini") == bytes) << "the file changed";
   EXPECT_EQ(GetProfileString(file, "S", "new", "d"), "d");
 
