@@ -143,9 +143,9 @@ TEST_F(StoreFiles, AFolderLockedByAStoppedCopyGivesOneBoxAtTheStartAndKeepsTheFi
 // A settings.ini a few bytes under the size limit that lacks keys the save writes: the save
 // fails with the reason and keeps the file, so that the next start still reads it.
 TEST_F(StoreFiles, ASaveThatWouldGrowSettingsPastTheLimitKeepsTheFileTheNextStartReads) {
-  std::string bytes = "[Common]\r\nHints=0\r\n";
-  bytes.resize(platform::kProfileFileMax - 21, '\n');
-  folder_.write("settings.ini", bytes);
+  folder_.write("settings.ini", "[Common]\r\nHints=0\r\n");
+  fs::resize_file(folder_.file("settings.ini"), platform::kProfileFileMax - 21);  // a hole
+  const std::string bytes = folder_.read("settings.ini");
   LoadSettings();
   ASSERT_EQ(Settings.Hints, 0);
 

@@ -354,9 +354,9 @@ TEST(ProfileRead, AFileOverTheSizeLimitReadsAsMissingOneAtTheLimitIsRead) {
 // not make it larger is stored.
 TEST(ProfileWrite, AWriteThatWouldGrowAFilePastTheReadLimitFailsAndKeepsIt) {
   TempProgramFolder folder;
-  std::string bytes = "[S]\r\nk=old\r\n";
-  bytes.resize(platform::kProfileFileMax - 5, '\n');  // mostly blank lines
-  folder.write("p.ini", bytes);
+  NoSync noSync;
+  writeSparse(folder, "p.ini", platform::kProfileFileMax - 5);
+  const std::string bytes = folder.read("p.ini");
   const std::string file = folder.file("p.ini");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(WriteProfileString(file, "S", "new", "1"));
