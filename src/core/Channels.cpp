@@ -6,6 +6,7 @@
 
 #include "core/ProfileBaseline.h"
 #include "core/ProfileValues.h"
+#include "core/StoreFile.h"
 #include "platform/environment/Environment.h"
 #include "platform/profile/Profile.h"
 
@@ -111,7 +112,7 @@ void listTexts(Put put) {
 
 void LoadChannels() {
   const std::string file = channelsFile();
-  platform::RemoveStaleProfileTemporaries(file);
+  PrepareStoreFile(file);
   StoresAsLoaded.forget(file);
   platform::ProfileReadBatch oneVersion;  // one look at the file on disk for the whole list
   auto common = [&](const char* key) {

@@ -5,6 +5,7 @@
 #include "core/Channels.h"
 #include "core/ProfileBaseline.h"
 #include "core/ProfileValues.h"
+#include "core/StoreFile.h"
 #include "platform/environment/Environment.h"
 #include "platform/profile/Profile.h"
 
@@ -59,7 +60,7 @@ void entryTexts(int index, Put put) {
 
 void LoadSchedule() {
   const std::string file = scheduleFile();
-  platform::RemoveStaleProfileTemporaries(file);
+  PrepareStoreFile(file);
   StoresAsLoaded.forget(file);
   for (int i = kFirstScheduleEntry; i <= kLastScheduleEntry; ++i) {
     loadEntry(file, i);

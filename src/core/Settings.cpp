@@ -13,6 +13,7 @@
 #include "core/HardwareTables.h"
 #include "core/ProfileBaseline.h"
 #include "core/ProfileValues.h"
+#include "core/StoreFile.h"
 #include "platform/environment/Environment.h"
 #include "platform/profile/Profile.h"
 
@@ -281,7 +282,7 @@ struct Files {
 void LoadSettings() {
   Files files;
   for (const std::string* file : {&files.settings, &files.remote}) {
-    platform::RemoveStaleProfileTemporaries(*file);
+    PrepareStoreFile(*file);
     StoresAsLoaded.forget(*file);
   }
   platform::ProfileReadBatch oneVersion;  // one look at each file on disk for the whole load

@@ -58,7 +58,8 @@ void closeOpenCaptureWindow() {
 void tellUnsavedFiles(const std::vector<platform::ProfileWriteFailures::Failure>& failures) {
   if (failures.empty() || UnattendedRun) return;
   std::string text = "These files could not be saved; they keep what they held before:\n";
-  for (const auto& f : failures) text += "\n" + f.file + ": " + std::strerror(f.error);
+  for (const auto& f : failures)
+    text += "\n" + f.file + ": " + platform::ProfileFailureReason(f.error);
   platform::ShowMessageBox(text, kNotSavedCaption, platform::kMbOk | platform::kMbIconStop);
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -16,6 +17,7 @@
 #include "LanguageFixture.h"
 #include "core/Settings.h"
 #include "looks/Language.h"
+#include "platform/profile/Profile.h"
 #include "viewer/Range.h"
 #include "viewer/Schu.h"
 
@@ -183,6 +185,22 @@ TEST_F(LanguageTest, ALongValueIsCut) {
   startWithChannels(1);
   LoadLanguage("Long");
   EXPECT_EQ(Form6->Button6->text(), QString(259, 'x'));
+}
+
+// A language file over the profile functions' size limit is not read: the built-in texts show,
+// and standard error names the file.
+TEST_F(LanguageTest, AFileOverTheSizeLimitShowsTheBuiltInTextsAndIsNamed) {
+  writeLanguage("Big", "[Language]\nOk=Fine\n");
+  std::filesystem::resize_file(folder_.file("Languages/Big"), platform::kProfileFileMax + 1);
+  startWithChannels(1);
+  LoadLanguage("Russian");
+  const QString builtIn = Form6->Button6->text();
+  testing::internal::CaptureStderr();
+  LoadLanguage("Big");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vyx: " + LanguageFilePath("Big") +
+                " was not read: File too large (the program reads 16 MiB at most)\n");
+  EXPECT_EQ(Form6->Button6->text(), builtIn);
 }
 
 const QStringList kEnglishFixed = {"Restore all", "Restore TV screen", "Restore control panel", "",

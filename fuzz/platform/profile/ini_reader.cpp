@@ -1,6 +1,7 @@
 // Any bytes as settings.ini and remote.ini: reads of sections and keys named by the input (in
 // upper case too, which must read the same), a few writes, and the settings and custom-row
-// loaders on it. Checks that an unchanged document writes back its own bytes, that a written
+// loaders on it. Checks that an unchanged document writes back its own bytes, that writes keep
+// the empty lines (a line added or removed leaves those around it), that a written
 // value reads back (cached and from disk), that a write conditioned on what was read lands only
 // where the key still reads so (or is missing), that a document with keys and sections deleted
 // reads back as it was left, that one with keys set reads back so too, that loaded settings
@@ -213,14 +214,29 @@ void loadChannelsAndSchedule() {
   }
 }
 
+// The empty lines of a document, by the profile rules' line ends (CRLF, LF, a lone CR).
+size_t emptyLines(std::string_view bytes) {
+  size_t count = 0;
+  for (size_t pos = 0; pos < bytes.size();) {
+    const size_t stop = bytes.find_first_of("\r\n", pos);
+    if (stop == std::string_view::npos) break;
+    count += stop == pos;
+    pos = stop + (bytes.compare(stop, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return count;
+}
+
 // Deleting keys and sections named by the input: the document in memory and the same document
-// written out and parsed again agree on what is left.
+// written out and parsed again agree on what is left, and a removed key leaves the empty lines
+// around it.
 void deleteAndCompare(std::string_view bytes, const std::vector<std::string_view>& input) {
   platform::IniDocument doc = platform::IniDocument::parse(bytes);
   for (size_t i = 0; i + 1 < input.size() && i < 8; i += 2) {
     std::string_view section = input[i], key = input[i + 1];
     if (section.empty() || section.front() != '[') {
+      const size_t empty = emptyLines(doc.serialize());
       doc.erase(section, key);
+      check(emptyLines(doc.serialize()) == empty, "an empty line went with a removed key");
     } else {
       section = section.substr(1, section.find(']') - 1);
       doc.eraseSection(section);
@@ -239,6 +255,7 @@ void setAndCompare(std::string_view bytes, const std::vector<std::string_view>& 
   for (size_t i = 0; i + 2 < input.size() && i < 30; i += 3)
     doc.set(input[i], input[i + 1], input[i + 2]);
   const std::string out = doc.serialize();
+  check(emptyLines(out) == emptyLines(bytes), "writes added or removed an empty line");
   platform::IniDocument again = platform::IniDocument::parse(out);
   check(again.serialize() == out, "a written document does not write back its bytes");
   check(again.sectionNames() == doc.sectionNames(), "sections differ after writes");

@@ -1,6 +1,7 @@
 #include "platform/profile/IniDocument.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -82,6 +83,10 @@ struct IniDocument::Writer {
   void text(size_t, std::string_view lines) {
     if (lines.empty()) return;
     close();
+    // A line ending in a lone CR now meets one that begins with a LF (a line was added or removed
+    // between them): the two would read as one CRLF and a blank line would go. The CR gets a LF
+    // of its own.
+    if (!out.empty() && out.back() == '\r' && lines.front() == '\n') out += '\n';
     out += lines;
     open = lines.back() != '\n' && lines.back() != '\r';
   }
@@ -134,8 +139,9 @@ IniDocument IniDocument::parse(std::string_view bytes) {
     doc.byteOrderMark_ = true;
     bytes.remove_prefix(kByteOrderMark.size());
   }
-  // Lines are named by their place; the profile functions never read a file a millionth of this.
-  if (bytes.size() >= kEdited) throw std::length_error("profile document too large");
+  // Names are placed by 32-bit offsets; the profile functions never read a file of more than a
+  // 256th of this.
+  if (bytes.size() > UINT32_MAX) throw std::length_error("profile document too large");
   doc.text_.assign(bytes);
   bool firstEnd = true, hiding = false;
   size_t pos = 0;
@@ -162,6 +168,7 @@ void IniDocument::addLine(size_t start, std::string_view text, bool& hiding) {
     const uint64_t hash = sectionHash(name);
     hiding = findSection(hash, name).has_value();
     if (hiding) return;
+    noteName(start, text, name);
     sections_.push_back(start);
     textSections_ = static_cast<uint32_t>(sections_.size());
     sectionIndex_.insert(hash, sections_.size() - 1,
@@ -173,10 +180,19 @@ void IniDocument::addLine(size_t start, std::string_view text, bool& hiding) {
   const auto section = static_cast<uint32_t>(sections_.size() - 1);
   const uint64_t hash = keyHash(section, key);
   if (findKey(hash, section, key)) return;
-  keyIndex_.insert(hash, start, [this](Ref k) {
-    std::string_view line = lineOf(k);
-    return keyHash(sectionOf(k), trim(line.substr(0, line.find('='))));
-  });
+  noteName(start, text, key);
+  keyIndex_.insert(hash, start, [this](Ref k) { return keyHash(sectionOf(k), keyNameOf(k)); });
+}
+
+// Notes where the name of the line at `start` lies when a look-up could not find it from the
+// line's start alone.
+void IniDocument::noteName(size_t start, std::string_view line, std::string_view name) {
+  const auto offset = static_cast<size_t>(name.data() - line.data());
+  const size_t after = offset + name.size();
+  const bool plain = line.front() == '['
+                         ? offset == 1 && (after == line.size() || line[after] == ']')
+                         : offset == 0 && line[after] == '=';
+  if (!plain) spans_.push_back({start, uint32_t(offset), uint32_t(name.size())});
 }
 
 void IniDocument::appendEnd(std::string& out, LineEnd end) {
@@ -216,10 +232,28 @@ std::string_view IniDocument::lineOf(Ref line) const {
   return line >= kEdited ? std::string_view(edits_[line - kEdited].text) : lineAt(line);
 }
 
+// The name of a header or key line, read from its start up to the end of the name, so that a
+// compare costs the name's length and not its line's.
+std::string_view IniDocument::nameOf(Ref line, bool section) const {
+  if (line >= kEdited) {
+    std::string_view text = edits_[line - kEdited].text;  // "[name]" or "name=value"
+    return section ? text.substr(1, text.size() - 2) : text.substr(0, text.find('='));
+  }
+  auto span = std::lower_bound(spans_.begin(), spans_.end(), line,
+                               [](const NameSpan& s, Ref at) { return s.line < at; });
+  const std::string_view text = text_;
+  if (span != spans_.end() && span->line == line)
+    return text.substr(line + span->offset, span->size);
+  size_t begin = section ? line + 1 : line, end = begin;
+  if (section)
+    while (end < text.size() && text[end] != ']' && text[end] != '\n' && text[end] != '\r') ++end;
+  else
+    while (text[end] != '=') ++end;  // a key line that is indexed holds its '='
+  return text.substr(begin, end - begin);
+}
+
 std::string_view IniDocument::sectionNameOf(uint32_t section) const {
-  std::string_view name;
-  sectionName(lineOf(sections_[section]), name);
-  return name;
+  return nameOf(sections_[section], true);
 }
 
 // Whether the key line belongs to the section: a line of text_ lies between the section's
@@ -249,11 +283,8 @@ std::optional<uint32_t> IniDocument::findSection(uint64_t hash, std::string_view
 
 std::optional<IniDocument::Ref> IniDocument::findKey(uint64_t hash, uint32_t section,
                                                      std::string_view key) const {
-  return keyIndex_.find(hash, [&](Ref k) {
-    if (!inSection(k, section)) return false;
-    std::string_view line = lineOf(k);
-    return sameName(trim(line.substr(0, line.find('='))), key);
-  });
+  return keyIndex_.find(
+      hash, [&](Ref k) { return inSection(k, section) && sameName(keyNameOf(k), key); });
 }
 
 template <typename Sink>
@@ -334,6 +365,10 @@ bool IniDocument::storable(std::string_view section, std::string_view key) {
   return storableSection(trim(section)) && storableKey(trim(key));
 }
 
+std::string_view IniDocument::valueRead(std::string_view value) {
+  return unquote(trim(value.substr(0, value.find_first_of("\r\n"))));
+}
+
 bool IniDocument::set(std::string_view sectionName, std::string_view keyName,
                       std::string_view value) {
   if (!storable(sectionName, keyName)) return false;
@@ -346,8 +381,7 @@ bool IniDocument::set(std::string_view sectionName, std::string_view keyName,
   const uint64_t hash = keyHash(section, keyName);
 
   if (auto key = findKey(hash, section, keyName)) {
-    std::string_view line = lineOf(*key);
-    std::string text = std::string(trim(line.substr(0, line.find('=')))) + "=" + std::string(value);
+    std::string text = std::string(keyNameOf(*key)) + "=" + std::string(value);
     if (*key >= kEdited) {
       edits_[*key - kEdited].text = std::move(text);
     } else {
@@ -359,10 +393,8 @@ bool IniDocument::set(std::string_view sectionName, std::string_view keyName,
   Insertion& insertion = insertionOf(section);
   edits_.push_back({std::string(keyName) + "=" + std::string(value), kNowhere, section});
   insertion.lines.push_back(static_cast<uint32_t>(edits_.size() - 1));
-  keyIndex_.insert(hash, kEdited + edits_.size() - 1, [this](Ref k) {
-    std::string_view line = lineOf(k);
-    return keyHash(sectionOf(k), trim(line.substr(0, line.find('='))));
-  });
+  keyIndex_.insert(hash, kEdited + edits_.size() - 1,
+                   [this](Ref k) { return keyHash(sectionOf(k), keyNameOf(k)); });
   return true;
 }
 

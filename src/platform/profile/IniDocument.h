@@ -9,6 +9,9 @@
 // hides, whole sections that an earlier one of the same name hides) costs its own bytes and
 // nothing more, and a reachable name some 20 to 40 bytes besides: a file of ten million blank
 // lines is held in ten megabytes, one of a million short section names in a few times its size.
+// A look-up reads only the names it compares, never the rest of their lines: a name with blanks
+// around it ("[ S ]", " k =") is found through a note of where it lies, any other one from its
+// line's start up to the '=' or ']' that ends it.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +60,8 @@ public:
 
   // Whether set() takes these names.
   static bool storable(std::string_view section, std::string_view key);
+  // What find() gives of a key that set() was given `value` for.
+  static std::string_view valueRead(std::string_view value);
 
   // The number of lines held apart (the headers and keys that look-ups reach), for tests of what
   // the document costs.
@@ -69,6 +74,14 @@ private:
   // kEdited.
   static constexpr Ref kEdited = Ref(1) << 39;
   static constexpr size_t kNowhere = static_cast<size_t>(-1);
+
+  // Where the name of an indexed line of text_ lies, for a line whose name does not begin right
+  // at its start (after the '[' of a section) or does not end right at its '=' (or ']').
+  struct NameSpan {
+    Ref line;
+    uint32_t offset;  // from the line's start
+    uint32_t size;
+  };
 
   // A line that a change wrote: a key rewritten in place or added, or the header of an added
   // section.
@@ -92,7 +105,10 @@ private:
 
   std::string_view lineAt(size_t start) const;
   std::string_view lineOf(Ref line) const;
+  std::string_view nameOf(Ref line, bool section) const;
+  void noteName(size_t start, std::string_view line, std::string_view name);
   std::string_view sectionNameOf(uint32_t section) const;
+  std::string_view keyNameOf(Ref key) const { return nameOf(key, false); }
   bool inSection(Ref key, uint32_t section) const;
   uint32_t sectionOf(Ref key) const;
   uint64_t keyHash(uint32_t section, std::string_view key) const;
@@ -110,6 +126,7 @@ private:
 
   std::string text_;               // the bytes parsed, after a byte-order mark
   std::vector<Ref> sections_;      // each reachable section's header line, in file order
+  std::vector<NameSpan> spans_;    // by line, in file order
   uint32_t textSections_ = 0;      // how many of sections_ (the first ones) are in text_
   IniNameTable sectionIndex_;      // name -> index into sections_
   IniNameTable keyIndex_;          // section and key name -> the key's line

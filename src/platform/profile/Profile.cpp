@@ -62,21 +62,32 @@ std::string trimmedDefault(const std::string& value) {
   return end == std::string::npos ? std::string() : value.substr(0, end + 1);
 }
 
-// What GetProfileString returns of [section] key in `doc`.
+// What GetProfileString returns of [section] key in `doc`; GetWholeProfileString's when `whole`.
 std::string readValue(const IniDocument& doc, const std::string& section, const std::string& key,
-                      const std::string& defaultValue) {
+                      const std::string& defaultValue, bool whole = false) {
   std::optional<std::string_view> value = doc.find(section, key);
   std::string out = value ? std::string(*value) : trimmedDefault(defaultValue);
-  if (out.size() > kProfileValueMax) out.resize(kProfileValueMax);
+  if (!whole && out.size() > kProfileValueMax) out.resize(kProfileValueMax);
   return out;
+}
+
+// Whether the write would read back as what a read returns now of a value longer than that: the
+// writer gave back what it read and did not change it, and the value stays as the user wrote it.
+bool keepsLongerValue(const IniDocument& doc, const PendingWrite& w) {
+  std::optional<std::string_view> stored = doc.find(w.section, w.key);
+  return stored && stored->size() > kProfileValueMax &&
+         IniDocument::valueRead(w.value) == stored->substr(0, kProfileValueMax);
 }
 
 // Applied to the document as the file stands when it is stored, or as the cache holds it in a
 // batch (where the store applies it once more to the file on disk when that changed meanwhile).
 void apply(IniDocument& doc, const PendingWrite& w) {
   switch (w.kind) {
-    case PendingWrite::Kind::kSet: doc.set(w.section, w.key, w.value); break;
+    case PendingWrite::Kind::kSet:
+      if (!keepsLongerValue(doc, w)) doc.set(w.section, w.key, w.value);
+      break;
     case PendingWrite::Kind::kSetIfUnchanged:
+      if (keepsLongerValue(doc, w)) break;
       if (!doc.find(w.section, w.key) || readValue(doc, w.section, w.key, w.seenDefault) == w.seen)
         doc.set(w.section, w.key, w.value);
       break;
@@ -89,9 +100,28 @@ void applyWrites(IniDocument& doc, const std::vector<PendingWrite>& writes) {
   for (const PendingWrite& w : writes) apply(doc, w);
 }
 
+// The files that exist but could not be read, each with the reason said for it: a file is named
+// once on standard error, not at every read (an unreadable file is tried again at each).
+std::map<std::string, int>& unreadTold() {
+  static std::map<std::string, int> files;
+  return files;
+}
+
+void tellUnread(const std::string& path, int error) {
+  auto [told, added] = unreadTold().emplace(path, error);
+  if (!added && told->second == error) return;
+  told->second = error;
+  std::fprintf(stderr, "vyx: %s was not read: %s\n", path.c_str(),
+               ProfileFailureReason(error).c_str());
+}
+
 void reload(const std::string& path, CachedFile& file) {
   file.readable = profile_file::ReadFile(path, file.bytes, file.stamp);
   file.readError = file.readable ? 0 : errno;
+  if (file.readable)
+    unreadTold().erase(path);
+  else
+    tellUnread(path, file.readError);
   file.doc = file.readable ? IniDocument::parse(file.bytes) : IniDocument();
   applyWrites(file.doc, file.pending);
 }
@@ -120,7 +150,8 @@ ProfileWriteFailures* collecting = nullptr;
 // file as it still is on disk, and one line on standard error says which file and why.
 bool failed(const std::string& path, int error) {
   cache().erase(path);
-  std::fprintf(stderr, "vyx: %s was not saved: %s\n", path.c_str(), std::strerror(error));
+  std::fprintf(stderr, "vyx: %s was not saved: %s\n", path.c_str(),
+               ProfileFailureReason(error).c_str());
   ProfileWriteFailures::Note(path, error);
   return false;
 }
@@ -142,16 +173,19 @@ IniDocument updated(const std::string& path, const std::string& bytes,
 
 // Applies `writes` to the file as it is on disk now, under the folder's lock, so that a write of
 // another process between our read and our replacement is not lost. A file whose bytes come out
-// the same is not written at all.
+// the same is not written at all, and one that would grow past what a read takes is not
+// written either: the next start would not read it, nor ever write it again.
 bool store(const std::string& path, const std::vector<PendingWrite>& writes, bool writesInCache) {
   std::string target;
   if (!profile_file::WriteTarget(path, target)) return failed(path, errno);
   profile_file::FolderLock lock(target);
+  if (lock.busy()) return failed(path, EWOULDBLOCK);
   auto file = std::make_unique<CachedFile>();
   if (!profile_file::ReadFile(target, file->bytes, file->stamp)) return failed(path, errno);
 
   file->doc = updated(path, file->bytes, writes, writesInCache);
   std::string out = file->doc.serialize();
+  if (out.size() > kProfileFileMax) return failed(path, EFBIG);
   if (out != file->bytes) {
     if (!profile_file::Replace(target, out)) return failed(path, errno);
     file->bytes = std::move(out);
@@ -182,6 +216,17 @@ bool change(const std::string& file, PendingWrite write) {
 std::string GetProfileString(const std::string& file, const std::string& section,
                              const std::string& key, const std::string& defaultValue) {
   return readValue(load(file).doc, section, key, defaultValue);
+}
+
+std::string GetWholeProfileString(const std::string& file, const std::string& section,
+                                  const std::string& key, const std::string& defaultValue) {
+  return readValue(load(file).doc, section, key, defaultValue, true);
+}
+
+std::string ProfileFailureReason(int error) {
+  if (error == EWOULDBLOCK) return "another process holds the lock of its folder";
+  if (error == EFBIG) return "File too large (the program reads 16 MiB at most)";
+  return std::strerror(error);
 }
 
 bool WriteProfileString(const std::string& file, const std::string& section,
@@ -253,15 +298,29 @@ ProfileReadBatch::ProfileReadBatch() {
 
 ProfileReadBatch::~ProfileReadBatch() { --readBatchDepth; }
 
-void RemoveStaleProfileTemporaries(const std::string& file) {
+ProfileFolderState RemoveStaleProfileTemporaries(const std::string& file) {
   std::string target;
-  if (!profile_file::WriteTarget(file, target)) return;
+  if (!profile_file::WriteTarget(file, target)) return ProfileFolderState::kUsable;
   profile_file::FolderLock lock(target);
   if (lock.held()) profile_file::RemoveStaleTemporaries(target);
+  if (!lock.busy()) return ProfileFolderState::kUsable;
+  if (!lock.firstBusy()) return ProfileFolderState::kStillLocked;
+  const std::string folder = target.substr(0, target.find_last_of('/') + 1);
+  std::fprintf(stderr,
+               "vyx: another process holds the lock of the folder %s; gave up waiting after "
+               "%d ms. Nothing can be saved there until it lets go.\n",
+               folder.empty() ? "." : folder.c_str(), profile_file::LockWaitMs());
+  return ProfileFolderState::kFoundLocked;
 }
 
-void DropProfileCache() { cache().clear(); }
+void DropProfileCache() {
+  cache().clear();
+  unreadTold().clear();
+  profile_file::ForgetBusyFolders();
+}
 
 void SetProfileSync(bool sync) { profile_file::SetSync(sync); }
+
+void SetProfileLockWaitMs(int ms) { profile_file::SetLockWaitMs(ms); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The profile (INI) functions, with the rules of the Windows profile-string calls: section and
 // key names compare case-insensitively, values are trimmed and lose one pair of surrounding
-// quotes, a value is cut to 259 bytes, a default loses its trailing blanks, new keys go to the end
+// quotes, a value read is cut to 259 bytes (a longer one stays whole in the file unless a write
+// changes it), a default loses its trailing blanks, new keys go to the end
 // of their section and new sections to the end of the file, unknown lines are kept, CRLF, LF and
 // a lone CR each end a line, a UTF-8 byte-order mark is skipped and kept, bytes are kept as they
 // are (Windows-1251).
@@ -9,11 +10,14 @@
 // the file on disk is still the one parsed, so a change by another process or by hand is seen at
 // once. A write reads the file as it is on disk under a lock of its folder, changes it and
 // replaces it atomically, so that processes writing one file keep each other's keys; a file whose
-// bytes would not change is not written. A write that fails changes nothing and prints one line
-// on standard error naming the file and the reason. The functions and the cache belong to the
-// GUI thread.
+// bytes would not change is not written. The wait for that lock is bounded: a process that holds
+// it for good (a copy stopped in the middle of a save) makes writes fail, not hang. A write that
+// fails changes nothing and prints one line on standard error naming the file and the reason; a
+// file that exists but cannot be read is named there too, once. The functions and the cache
+// belong to the GUI thread.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,17 +29,31 @@ constexpr size_t kProfileValueMax = 259;
 // Largest file the profile functions read. The program's own files hold a few kilobytes; a file
 // larger than this was not written by it, and reading it would cost memory and time in
 // proportion. Such a file reads as missing and is never written (EFBIG, "File too large"), as a
-// file that cannot be read.
+// file that cannot be read; a write that would make a file larger fails the same way and leaves
+// the file as it was.
 constexpr size_t kProfileFileMax = 16 << 20;
 
 // The value of [section] key in file, or `defaultValue` when the file, section or key is missing.
 std::string GetProfileString(const std::string& file, const std::string& section,
                              const std::string& key, const std::string& defaultValue);
 
-// Sets [section] key = value in file, creating file, section and key as needed. A symbolic link
+// The same, not cut to kProfileValueMax: for a store that writes back a longer value the user
+// wrote where the program still holds its first kProfileValueMax bytes.
+std::string GetWholeProfileString(const std::string& file, const std::string& section,
+                                  const std::string& key, const std::string& defaultValue);
+
+// The reason a profile function gives for an errno value of its failures, for the user's eyes:
+// strerror's text, or what the profile functions mean by EWOULDBLOCK (another process holds the
+// folder's lock) and EFBIG (a file larger than a read takes).
+std::string ProfileFailureReason(int error);
+
+// Sets [section] key = value in file, creating file, section and key as needed. A value that is
+// what a read returns of a longer stored value (its first kProfileValueMax bytes) leaves that
+// value as it is: reading a value and writing it back changes nothing. A symbolic link
 // stays a link: the file it points at is written (created when its folder exists). False when
 // the file could not be written (the old file is then left as it was: a read-only file, a missing
-// or read-only folder, a full disk, a link to a missing folder), when the file exists but could
+// or read-only folder, a full disk, a link to a missing folder, a file that would grow past
+// kProfileFileMax, a folder whose lock another process holds), when the file exists but could
 // not be read (it is never replaced by one holding only this key), or when the names could not
 // be read back as themselves (an empty key; a line break, '=' or a leading ';' or '[' in the
 // key; a line break or ']' in the section).
@@ -100,15 +118,29 @@ private:
   ProfileWriteFailures* outer_;
 };
 
+// What RemoveStaleProfileTemporaries found of the file's folder.
+enum class ProfileFolderState : uint8_t {
+  kUsable,       // its lock was taken (or it has no locks, or does not exist)
+  kFoundLocked,  // another process held its lock for the whole wait: nothing was removed, and
+                 // writes there fail until it lets go. Said on standard error; the first such
+                 // wait for the folder since its lock was last taken.
+  kStillLocked,  // the same, found again
+};
+
 // Removes the temporary files that interrupted writes of `file` left beside it (a kill or a power
-// cut during a save). It takes the folder's lock that every write holds from the temporary
-// file's creation to its rename, so a temporary file another running copy is writing now is
-// never among them; where the file system has no locks, nothing is removed.
-void RemoveStaleProfileTemporaries(const std::string& file);
+// cut during a save): only files that the profile functions made, by their names. It takes the
+// folder's lock that every write holds from the temporary file's creation to its rename, so a
+// temporary file another running copy is writing now is never among them; where the file system
+// has no locks, or another process holds the lock past the bounded wait, nothing is removed.
+ProfileFolderState RemoveStaleProfileTemporaries(const std::string& file);
 
 // For fuzzing and tests only: with false, writes no longer sync the file and its folder to disk
 // (still atomic for every reader, but a power cut may lose them).
 void SetProfileSync(bool sync);
+
+// For tests only: how long a write waits for another process's lock of the folder (real
+// milliseconds; the default is a few seconds, restored by a negative value).
+void SetProfileLockWaitMs(int ms);
 
 // While a ProfileReadBatch lives, each file is checked on disk at its first read only, not at
 // every read: a load of 2,000 keys costs one stat, and it reads one version of the file even
@@ -121,8 +153,9 @@ public:
   ProfileReadBatch& operator=(const ProfileReadBatch&) = delete;
 };
 
-// Forgets every cached file, so the next read parses the file again (tests). Changes a batch has
-// not written yet are dropped with it.
+// Forgets every cached file, so the next read parses the file again (tests), and which files and
+// folders were said to be unreadable or locked. Changes a batch has not written yet are dropped
+// with it.
 void DropProfileCache();
 
 }  // namespace platform

@@ -5,14 +5,17 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -23,10 +26,26 @@ namespace {
 // As many links as the kernel follows in one path before it gives up.
 constexpr int kMaxLinks = 40;
 
-// mkostemp replaces these six characters.
-constexpr std::string_view kTemporarySuffix = ".tmp-XXXXXX";
+// A temporary file is "<name>.vyx-" and twelve hex digits: eight of a random number, four of
+// the check (checkOf).
+constexpr std::string_view kTemporaryMark = ".vyx-";
+constexpr size_t kRandomDigits = 8;
+constexpr size_t kCheckDigits = 4;
+// New names tried before a write gives up (each taken one was another write's, or a stale one).
+constexpr int kTemporaryTries = 100;
+
+// A few seconds: another copy's save takes milliseconds, so a lock held longer is held by one
+// that does not go on (stopped, or hung on a dead network disk).
+constexpr int kDefaultLockWaitMs = 5000;
 
 std::atomic<bool> syncToDisk{true};
+std::atomic<int> lockWaitMs{kDefaultLockWaitMs};
+
+// The folders whose last lock wait ran out: their next lock only tries once.
+std::set<std::string>& busyFolders() {
+  static std::set<std::string> folders;
+  return folders;
+}
 
 std::string folderOf(const std::string& path) {
   auto slash = path.rfind('/');
@@ -78,23 +97,61 @@ bool writable(const std::string& path, const struct stat& st) {
   return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// "<name>.tmp-" and six letters or digits: what mkostemp made of kTemporarySuffix for this file.
-bool isTemporaryOf(const std::string& entry, const std::string& name) {
-  const std::string_view stem = kTemporarySuffix.substr(0, kTemporarySuffix.size() - 6);
-  if (entry.size() != name.size() + kTemporarySuffix.size()) return false;
-  if (entry.compare(0, name.size(), name) != 0) return false;
-  if (entry.compare(name.size(), stem.size(), stem) != 0) return false;
-  for (size_t i = name.size() + stem.size(); i < entry.size(); ++i)
-    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+// FNV-1a of the file's name and the random digits, folded to 16 bits.
+uint16_t checkOf(std::string_view name, std::string_view random) {
+  uint32_t hash = 2166136261u;
+  for (std::string_view part : {name, kTemporaryMark, random})
+    for (char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return static_cast<uint16_t>(hash ^ (hash >> 16));
+}
+
+bool isHexDigits(std::string_view text) {
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
   return true;
+}
+
+// Whether `entry` is a name that TemporaryName gives for the file `name`: the user's own
+// "settings.ini.vyx-backup" or a copy named alike by hand is not.
+bool isTemporaryOf(std::string_view entry, std::string_view name) {
+  if (entry.size() != name.size() + kTemporaryMark.size() + kRandomDigits + kCheckDigits)
+    return false;
+  if (entry.substr(0, name.size()) != name) return false;
+  entry.remove_prefix(name.size());
+  if (entry.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
+  entry.remove_prefix(kTemporaryMark.size());
+  if (!isHexDigits(entry)) return false;
+  char check[kCheckDigits + 1];
+  std::snprintf(check, sizeof check, "%04x", checkOf(name, entry.substr(0, kRandomDigits)));
+  return entry.substr(kRandomDigits) == check;
+}
+
+uint32_t randomNumber() {
+  uint32_t value = 0;
+  if (::getrandom(&value, sizeof value, GRND_NONBLOCK) == sizeof value) return value;
+  // No entropy yet (early boot): the process, the time and a count still differ between tries.
+  static std::atomic<uint32_t> count{0};
+  struct timespec now {};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint32_t>(::getpid()) * 2654435761u ^ static_cast<uint32_t>(now.tv_nsec) ^
+         (count++ << 20);
+}
+
+// A new temporary file beside `target`, open for writing; its name in `tmp`.
+int createTemporary(const std::string& target, std::string& tmp) {
+  for (int i = 0; i < kTemporaryTries; ++i) {
+    tmp = TemporaryName(target, randomNumber());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;  // errno is EEXIST
 }
 
 // Writes `bytes` into a new temporary file beside `target`, with the old file's mode and owner;
 // the temporary file's name on success.
 bool writeTemporary(const std::string& target, const std::string& bytes, const struct stat* old,
                     std::string& tmp) {
-  tmp = target + std::string(kTemporarySuffix);
-  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  int fd = createTemporary(target, tmp);
   if (fd < 0) return false;
   bool ok = writeAll(fd, bytes);
   if (ok && old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
@@ -107,6 +164,58 @@ bool writeTemporary(const std::string& target, const std::string& bytes, const s
     ::unlink(tmp.c_str());
   }
   return ok;
+}
+
+// The wait for a folder's lock is a blocking flock, so that the kernel queues this process
+// behind the holder (a poll would rarely find the lock free between two saves of a busy copy).
+// A timer of this thread interrupts it at short intervals with a signal of its own, whose
+// handler does nothing, until the wait is over; an interval rather than one shot, so that a
+// tick that comes just before the flock begins is followed by another.
+int lockTickSignal() { return SIGRTMIN + 7; }
+constexpr long kLockTickNs = 20'000'000;
+
+void onLockTick(int) {}
+
+bool lockTickInstalled() {
+  static const bool installed = [] {
+    struct sigaction action {};
+    action.sa_handler = onLockTick;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: the flock returns EINTR
+    return ::sigaction(lockTickSignal(), &action, nullptr) == 0;
+  }();
+  return installed;
+}
+
+uint64_t monotonicMs() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1000000;
+}
+
+// Takes the lock of `fd` within `ms`; false, with errno EWOULDBLOCK, when it is still held then.
+bool lockWithin(int fd, int ms) {
+  struct sigevent event {};
+  event.sigev_notify = SIGEV_THREAD_ID;
+  event.sigev_signo = lockTickSignal();
+  event._sigev_un._tid = static_cast<pid_t>(::gettid());
+  timer_t timer{};
+  if (!lockTickInstalled() || ::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
+    errno = EWOULDBLOCK;  // no timer to end the wait: as if it ran out at once
+    return false;
+  }
+  struct itimerspec ticks {};
+  ticks.it_value.tv_nsec = kLockTickNs;
+  ticks.it_interval.tv_nsec = kLockTickNs;
+  ::timer_settime(timer, 0, &ticks, nullptr);
+  const uint64_t deadline = monotonicMs() + static_cast<uint64_t>(ms);
+  int rc;
+  while ((rc = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR && monotonicMs() < deadline) {
+  }
+  SavedErrno keep;
+  ::timer_delete(timer);
+  if (rc != 0 && keep.value == EINTR) keep.value = EWOULDBLOCK;
+  return rc == 0;
 }
 
 Stamp stampFrom(const struct stat& st) {
@@ -201,15 +310,30 @@ bool WriteTarget(const std::string& path, std::string& target) {
 }
 
 FolderLock::FolderLock(const std::string& file) {
-  fd_ = ::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ < 0) return;  // the write fails on its own
+  const std::string folder = folderOf(file);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;  // the write fails on its own
   int rc;
-  while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+  while ((rc = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
-  if (rc != 0) {  // no locks on this file system
-    ::close(fd_);
-    fd_ = -1;
+  if (rc == 0) {
+    fd_ = fd;
+  } else if (errno != EWOULDBLOCK) {
+    ::close(fd);  // no locks on this file system
+    return;
+  } else if (busyFolders().count(folder) == 0 && LockWaitMs() > 0 &&
+             lockWithin(fd, LockWaitMs())) {
+    fd_ = fd;
+  } else {
+    const bool noLocks = errno != EWOULDBLOCK;
+    ::close(fd);
+    if (noLocks) return;
   }
+  busy_ = fd_ < 0;
+  if (busy_)
+    firstBusy_ = busyFolders().insert(folder).second;
+  else
+    busyFolders().erase(folder);
 }
 
 FolderLock::~FolderLock() {
@@ -253,5 +377,19 @@ void RemoveStaleTemporaries(const std::string& target) {
 }
 
 void SetSync(bool sync) { syncToDisk = sync; }
+
+void SetLockWaitMs(int ms) { lockWaitMs = ms < 0 ? kDefaultLockWaitMs : ms; }
+
+int LockWaitMs() { return lockWaitMs; }
+
+void ForgetBusyFolders() { busyFolders().clear(); }
+
+std::string TemporaryName(const std::string& target, uint32_t random) {
+  char digits[kRandomDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08x", random);
+  char check[kCheckDigits + 1];
+  std::snprintf(check, sizeof check, "%04x", checkOf(nameOf(target), digits));
+  return target + std::string(kTemporaryMark) + digits + check;
+}
 
 }  // namespace platform::profile_file

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -39,6 +40,11 @@ bool WriteTarget(const std::string& path, std::string& target);
 // the read-modify-write of one process does not interleave with another's. The folder is locked
 // rather than the file: every write replaces the file, and the file may not exist yet. Where
 // the file system has no locks, the write goes ahead unlocked.
+//
+// Another process may hold the lock for good (a copy of the program stopped in the middle of a
+// save), so the wait for it is bounded (LockWaitMs). Once a wait for a folder has run out, later
+// locks of that folder in this process only try once, until one is taken: a start or an end
+// that touches four files waits once, not four times.
 class FolderLock {
 public:
   explicit FolderLock(const std::string& file);
@@ -46,12 +52,33 @@ public:
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  // Whether the lock was taken (false where the file system has none, or the folder is missing).
+  // Whether the lock was taken (false where the file system has none, or the folder is missing,
+  // or another process holds it).
   bool held() const { return fd_ >= 0; }
+  // Whether another process held the lock for the whole wait: the write must not go ahead.
+  bool busy() const { return busy_; }
+  // Whether this lock's wait was the first that ran out for its folder since one was last taken:
+  // the one to tell the user about.
+  bool firstBusy() const { return firstBusy_; }
 
 private:
   int fd_ = -1;
+  bool busy_ = false;
+  bool firstBusy_ = false;
 };
+
+// How long a FolderLock waits for another process's lock, in milliseconds of real time (the
+// other process runs in real time, also on the simulated machine). Tests shorten it; a negative
+// value restores the default.
+void SetLockWaitMs(int ms);
+// Forgets which folders a wait ran out for (tests).
+void ForgetBusyFolders();
+int LockWaitMs();
+
+// The name of a temporary file beside `target` that a Replace of it makes, from a random number:
+// "<name>.vyx-" and twelve hex digits, the last four a check of the rest and of the name, so that
+// a file the user named alike is never taken for one of ours.
+std::string TemporaryName(const std::string& target, uint32_t random);
 
 // Replaces `target` by a file holding `bytes`: written beside it, synced, then renamed over it,
 // so the file is either the old one or the new one. The new file keeps the old one's mode and

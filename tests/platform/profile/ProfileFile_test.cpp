@@ -1,6 +1,8 @@
 // The profile functions' files on disk: other processes writing the same file, changes made
 // behind the cache's back, files and folders that cannot be written, symbolic links, left-over
 // temporary files, and writes that change no byte.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include <string>
 
 #include "platform/profile/Profile.h"
+#include "platform/profile/ProfileFile.h"
 #include "support/RenameCounter.h"
 #include "support/TempProgramFolder.h"
 
@@ -35,6 +38,8 @@ public:
   NoSync() { platform::SetProfileSync(false); }
   ~NoSync() { platform::SetProfileSync(true); }
 };
+
+std::string nameOf(const std::string& path) { return fs::path(path).filename().string(); }
 
 // Another writer's replacement of a file: a new file renamed over the old one.
 void replaceBehindTheCache(const std::string& path, const std::string& bytes) {
@@ -141,41 +146,48 @@ TEST(ProfileWrite, AWriteThatChangesNoByteWritesNothing) {
   EXPECT_EQ(folder.read("p.ini"), "[S]\r\nk=x\r\nj=\"w\"\r\n");
 }
 
-// The temporary files that interrupted writes of p.ini leave, and names that are not theirs.
-const char* const kStaleTemporaries[] = {"p.ini.tmp-a1B2c3", "p.ini.tmp-ZZZZZZ"};
-const char* const kOtherFiles[] = {"q.ini.tmp-a1B2c3", "p.ini.tmp-a1B2c", "p.ini.tmp-a1B2c34",
-                                   "p.ini.tmp-a1.2c3", "xp.ini.tmp-a1B2c3"};
+// The temporary files that interrupted writes of p.ini leave, and names that are not theirs: the
+// user's own files named alike, and the temporary files of another file.
+const std::string kStaleTemporaries[] = {
+    nameOf(platform::profile_file::TemporaryName("p.ini", 0)),
+    nameOf(platform::profile_file::TemporaryName("p.ini", 0xC0FFEE42))};
+const std::string kOtherFiles[] = {
+    "p.ini.tmp-backup", "p.ini.tmp-a1B2c3", "p.ini.vyx-backup", "p.ini.vyx-000000000000",
+    "p.ini.vyx-00000001" + kStaleTemporaries[0].substr(18),  // a check that does not fit
+    "p.ini.vyx-C0FFEE42" + kStaleTemporaries[1].substr(18), kStaleTemporaries[0] + "0",
+    nameOf(platform::profile_file::TemporaryName("q.ini", 0)),
+    "x" + kStaleTemporaries[0]};
 
 TEST(ProfileWrite, ASuccessfulWriteRemovesTheFilesStaleTemporaryFiles) {
   TempProgramFolder folder;
   folder.write("p.ini", "[S]\r\nk=1\r\n");
   const auto& stale = kStaleTemporaries;
   const auto& kept = kOtherFiles;
-  for (const char* name : stale) folder.write(name, "[S]\r\nk=half");
-  for (const char* name : kept) folder.write(name, "x");
+  for (const std::string& name : stale) folder.write(name, "[S]\r\nk=half");
+  for (const std::string& name : kept) folder.write(name, "x");
 
   // A write that fails leaves them: only a finished write knows that they are stale.
   chmod(folder.file("p.ini").c_str(), 0444);
   testing::internal::CaptureStderr();
   EXPECT_FALSE(WriteProfileString(folder.file("p.ini"), "S", "k", "2"));
   testing::internal::GetCapturedStderr();
-  for (const char* name : stale) EXPECT_TRUE(folder.exists(name)) << name;
+  for (const std::string& name : stale) EXPECT_TRUE(folder.exists(name)) << name;
 
   chmod(folder.file("p.ini").c_str(), 0644);
   EXPECT_TRUE(WriteProfileString(folder.file("p.ini"), "S", "k", "2"));
-  for (const char* name : stale) EXPECT_FALSE(folder.exists(name)) << name;
-  for (const char* name : kept) EXPECT_TRUE(folder.exists(name)) << name;
+  for (const std::string& name : stale) EXPECT_FALSE(folder.exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(folder.exists(name)) << name;
 }
 
 // What a start does before it reads its files; a missing file leaves its folder alone.
 TEST(ProfileWrite, TheStartRemovesTheFilesStaleTemporaryFilesOnly) {
   TempProgramFolder folder;
-  for (const char* name : kStaleTemporaries) folder.write(name, "[S]\r\nk=half");
-  for (const char* name : kOtherFiles) folder.write(name, "x");
+  for (const std::string& name : kStaleTemporaries) folder.write(name, "[S]\r\nk=half");
+  for (const std::string& name : kOtherFiles) folder.write(name, "x");
   platform::RemoveStaleProfileTemporaries(folder.file("missing/p.ini"));
   platform::RemoveStaleProfileTemporaries(folder.file("p.ini"));
-  for (const char* name : kStaleTemporaries) EXPECT_FALSE(folder.exists(name)) << name;
-  for (const char* name : kOtherFiles) EXPECT_TRUE(folder.exists(name)) << name;
+  for (const std::string& name : kStaleTemporaries) EXPECT_FALSE(folder.exists(name)) << name;
+  for (const std::string& name : kOtherFiles) EXPECT_TRUE(folder.exists(name)) << name;
   EXPECT_FALSE(folder.exists("p.ini"));
 }
 
@@ -230,6 +242,7 @@ struct FailedSave {
   const char* file;  // the file written, in the program folder
   int error;         // the reason the line names
   bool rootWrites;   // root may write it anyway: skipped when run as root
+  bool unread;       // it exists and cannot be read: a read names it too
 };
 
 const FailedSave kFailedSaves[] = {
@@ -238,33 +251,33 @@ const FailedSave kFailedSaves[] = {
        f.write("p.ini", "[S]\r\nk=old\r\n");
        chmod(f.file("p.ini").c_str(), 0444);
      },
-     "p.ini", EACCES, false},
-    {"missing folder", [](const TempProgramFolder&) {}, "none/p.ini", ENOENT, false},
+     "p.ini", EACCES, false, false},
+    {"missing folder", [](const TempProgramFolder&) {}, "none/p.ini", ENOENT, false, false},
     {"dangling link into a missing folder",
      [](const TempProgramFolder& f) { fs::create_symlink("none/real.ini", f.file("p.ini")); },
-     "p.ini", ENOENT, false},
+     "p.ini", ENOENT, false, false},
     {"link loop",
      [](const TempProgramFolder& f) {
        fs::create_symlink("q.ini", f.file("p.ini"));
        fs::create_symlink("p.ini", f.file("q.ini"));
      },
-     "p.ini", ELOOP, false},
+     "p.ini", ELOOP, false, true},
     {"folder in the file's place",
      [](const TempProgramFolder& f) { fs::create_directory(f.file("p.ini")); }, "p.ini", EISDIR,
-     false},
+     false, true},
     {"FIFO in the file's place, which a read must not wait on",
      [](const TempProgramFolder& f) { mkfifo(f.file("p.ini").c_str(), 0644); }, "p.ini", EINVAL,
-     false},
+     false, true},
     {"file larger than any profile file of the program, which is not read",
      [](const TempProgramFolder& f) { writeSparse(f, "p.ini", platform::kProfileFileMax + 1); },
-     "p.ini", EFBIG, false},
+     "p.ini", EFBIG, false, true},
     {"read-only folder",
      [](const TempProgramFolder& f) {
        fs::create_directory(f.file("ro"));
        f.write("ro/p.ini", "[S]\r\nk=old\r\n");
        chmod(f.file("ro").c_str(), 0555);
      },
-     "ro/p.ini", EACCES, true},
+     "ro/p.ini", EACCES, true, false},
 };
 
 void PrintTo(const FailedSave& c, std::ostream* os) { *os << c.name; }
@@ -295,8 +308,11 @@ TEST_P(ProfileFailedSave, ChangesNothingAndSaysWhichFileAndWhyInOneLine) {
   EXPECT_FALSE(batched);
   EXPECT_EQ(snapshot(folder.path()), before);
   EXPECT_EQ(GetProfileString(file, "S", "j", "d"), "d") << "the cache forgot the change";
-  const std::string line = "vyx: " + file + " was not saved: " + strerror(c.error) + "\n";
-  EXPECT_EQ(said, line + line) << "one line for the write, one for the whole batch";
+  const std::string reason = platform::ProfileFailureReason(c.error);
+  const std::string line = "vyx: " + file + " was not saved: " + reason + "\n";
+  const std::string unread = c.unread ? "vyx: " + file + " was not read: " + reason + "\n" : "";
+  EXPECT_EQ(said, line + unread + line)
+      << "one line for the write, one for the whole batch, and one for its read";
   chmod(folder.file("ro").c_str(), 0755);
 }
 
@@ -309,14 +325,123 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileFailedSave, testing::ValuesIn(kFailedSave
                          });
 
 // The profile functions read files up to kProfileFileMax bytes; a larger one reads as missing,
-// without its bytes being read into memory.
+// without its bytes being read into memory, and standard error names it once, however often it
+// is read (and again once it was read meanwhile).
 TEST(ProfileRead, AFileOverTheSizeLimitReadsAsMissingOneAtTheLimitIsRead) {
   TempProgramFolder folder;
   writeSparse(folder, "at.ini", platform::kProfileFileMax);
   writeSparse(folder, "over.ini", platform::kProfileFileMax + 1);
+  const std::string over = folder.file("over.ini");
+  testing::internal::CaptureStderr();
   EXPECT_EQ(GetProfileString(folder.file("at.ini"), "S", "k", "d"), "old");
-  EXPECT_EQ(GetProfileString(folder.file("over.ini"), "S", "k", "d"), "d");
-  EXPECT_TRUE(platform::GetProfileSectionNames(folder.file("over.ini")).empty());
+  EXPECT_EQ(GetProfileString(over, "S", "k", "d"), "d");
+  EXPECT_EQ(GetProfileString(over, "S", "j", "d"), "d");
+  EXPECT_TRUE(platform::GetProfileSectionNames(over).empty());
+  const std::string once = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(once,
+            "vyx: " + over + " was not read: File too large (the program reads 16 MiB at most)\n");
+
+  testing::internal::CaptureStderr();
+  fs::resize_file(over, platform::kProfileFileMax);
+  EXPECT_EQ(GetProfileString(over, "S", "k", "d"), "old");
+  fs::resize_file(over, platform::kProfileFileMax + 2);
+  EXPECT_EQ(GetProfileString(over, "S", "k", "d"), "d");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), once);
+}
+
+// A save must not leave a file that the next start would not read: one that a new key would
+// grow past the limit keeps its bytes, and the write fails with the reason. A write that does
+// not make it larger is stored.
+TEST(ProfileWrite, AWriteThatWouldGrowAFilePastTheReadLimitFailsAndKeepsIt) {
+  TempProgramFolder folder;
+  NoSync noSync;
+  writeSparse(folder, "p.ini", platform::kProfileFileMax - 5);
+  const std::string bytes = folder.read("p.ini");
+  const std::string file = folder.file("p.ini");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(WriteProfileString(file, "S", "new", "1"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vyx: " + file +
+                " was not saved: File too large (the program reads 16 MiB at most)\n");
+  EXPECT_TRUE(folder.read("p.ini") == bytes) << "the file changed";
+  EXPECT_EQ(GetProfileString(file, "S", "new", "d"), "d");
+
+  EXPECT_TRUE(WriteProfileString(file, "S", "k", "new"));
+  EXPECT_EQ(fs::file_size(file), bytes.size());
+  DropProfileCache();
+  EXPECT_EQ(GetProfileString(file, "S", "k", "d"), "new");
+}
+
+// Another process's lock of a folder, through an open file description of its own: a lock this
+// process takes through another one waits for it as for another process's.
+class FolderLockedElsewhere {
+public:
+  explicit FolderLockedElsewhere(const std::string& folder)
+      : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    locked_ = fd_ >= 0 && flock(fd_, LOCK_EX) == 0;
+  }
+  ~FolderLockedElsewhere() { release(); }
+  bool locked() const { return locked_; }
+  void release() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+  }
+
+private:
+  int fd_;
+  bool locked_ = false;
+};
+
+// Waits for a folder's lock this long while it lives.
+class LockWait {
+public:
+  explicit LockWait(int ms) { platform::SetProfileLockWaitMs(ms); }
+  ~LockWait() { platform::SetProfileLockWaitMs(-1); }
+};
+
+// A copy of the program stopped in the middle of a save holds the folder's lock for good. The
+// start's clean-up and every write wait for it a bounded time (here 10 ms, then not again until
+// the lock is taken), change nothing and say why; once it lets go, all works again.
+TEST(ProfileLock, AFolderLockedForGoodMakesWritesFailInBoundedTimeAndSayWhy) {
+  TempProgramFolder folder;
+  const std::string before = "[S]\r\nk=old\r\n";
+  folder.write("p.ini", before);
+  const std::string file = folder.file("p.ini");
+  const std::string stale = nameOf(platform::profile_file::TemporaryName(file, 7));
+  folder.write(stale, "[S]\r\nk=ha");
+  LockWait shortWait(10);
+  FolderLockedElsewhere held(folder.path());
+  ASSERT_TRUE(held.locked());
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(platform::RemoveStaleProfileTemporaries(file),
+            platform::ProfileFolderState::kFoundLocked);
+  EXPECT_EQ(platform::RemoveStaleProfileTemporaries(folder.file("q.ini")),
+            platform::ProfileFolderState::kStillLocked);
+  const bool written = WriteProfileString(file, "S", "k", "new");
+  bool batched = true;
+  {
+    platform::ProfileWriteBatch batch;
+    batched = WriteProfileString(file, "S", "j", "new") && batch.flush();
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(batched);
+  EXPECT_EQ(folder.read("p.ini"), before);
+  EXPECT_TRUE(folder.exists(stale));
+  const std::string notSaved =
+      "vyx: " + file + " was not saved: another process holds the lock of its folder\n";
+  EXPECT_EQ(said, "vyx: another process holds the lock of the folder " + folder.path() +
+                      "; gave up waiting after 10 ms. Nothing can be saved there until it lets "
+                      "go.\n" +
+                      notSaved + notSaved);
+
+  held.release();
+  EXPECT_EQ(platform::RemoveStaleProfileTemporaries(file), platform::ProfileFolderState::kUsable);
+  EXPECT_FALSE(folder.exists(stale));
+  EXPECT_TRUE(WriteProfileString(file, "S", "k", "new"));
+  EXPECT_EQ(folder.read("p.ini"), "[S]\r\nk=new\r\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -144,6 +145,9 @@ const WriteCase kWriteCases[] = {
      "\xEF\xBB\xBF[S]\r\nk=2\r\n"},
     {"CR-only file gets CR lines", "[S]\ra=1\r[T]\rb=2", "S", "k", "v",
      "[S]\ra=1\rk=v\r[T]\rb=2"},
+    // A lone CR before the blank line's LF would read as one CRLF, and the blank line would go.
+    {"a CR line added before a blank LF line keeps it", "[a]\rk=1\n\n[b]\r", "a", "new", "1",
+     "[a]\rk=1\nnew=1\r\n\n[b]\r"},
     // [Канал] Имя, written as [КАНАЛ] ИМЯ.
     {"Cyrillic key rewritten in place in its own spelling",
      "[\xCA\xE0\xED\xE0\xEB]\r\n\xC8\xEC\xFF=1\r\n", "\xCA\xC0\xCD\xC0\xCB", "\xC8\xCC\xDF", "2",
@@ -207,6 +211,50 @@ TEST(ProfileWrite, ChangesOneAfterAnotherLandWhereEachAloneWould) {
     EXPECT_EQ(GetProfileString(file, "S", "x", "?"), "0") << "the hidden section shows";
   }
   EXPECT_EQ(folder.read("p.ini"), "[s]\r\nx=0\r\n[T]\r\nb=8\r\nc=3\r\n[V]\r\nw=7\r\nz=9\r\n");
+}
+
+// A value longer than a read returns stays as the user wrote it when a writer gives back what
+// the read returned (the program did not change it); any other value replaces it.
+TEST(ProfileWrite, ALongerValueWrittenBackAsReadStaysWhole) {
+  const std::string whole = "/home/u/" + std::string(280, 'p') + "/teletext";
+  const std::string read = whole.substr(0, platform::kProfileValueMax);
+  struct Case {
+    const char* name;
+    std::string stored;  // as the file holds it after "k="
+    std::function<bool(const std::string& file)> write;
+    std::optional<std::string> written;  // nullopt: the line stays as it was
+  };
+  const Case cases[] = {
+      {"written back", whole, [&](auto& f) { return WriteProfileString(f, "S", "k", read); },
+       std::nullopt},
+      {"written back where it still reads so", whole,
+       [&](auto& f) {
+         return platform::WriteProfileStringIfUnchanged(f, "S", "K", read, read, "");
+       },
+       std::nullopt},
+      {"written back in a batch, quoted", "\"" + whole + "\"",
+       [&](auto& f) {
+         platform::ProfileWriteBatch batch;
+         return WriteProfileString(f, "s", "k", read) && batch.flush();
+       },
+       std::nullopt},
+      {"changed", whole, [&](auto& f) { return WriteProfileString(f, "S", "k", read + "x"); },
+       read + "x"},
+      {"cut shorter", whole,
+       [&](auto& f) { return WriteProfileString(f, "S", "k", read.substr(1)); }, read.substr(1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempProgramFolder folder;
+    const std::string before = "[S]\r\nk=" + c.stored + "\r\nj=1\r\n";
+    folder.write("p.ini", before);
+    const std::string file = folder.file("p.ini");
+    EXPECT_EQ(GetProfileString(file, "S", "k", ""), read);
+    EXPECT_EQ(platform::GetWholeProfileString(file, "S", "k", ""), whole);
+    EXPECT_TRUE(c.write(file));
+    EXPECT_EQ(folder.read("p.ini"),
+              c.written ? "[S]\r\nk=" + *c.written + "\r\nj=1\r\n" : before);
+  }
 }
 
 TEST(ProfileWrite, NamesThatWouldNotReadBackAreRefusedAndTheFileIsUntouched) {
@@ -368,6 +416,9 @@ const DeleteCase kDeleteCases[] = {
     {"a duplicate key after a comment shows", "[S]\na=1\n;c\n\na=2\nb=3\n", "S", "a",
      "[S]\n;c\n\na=2\nb=3\n", "2"},
     {"last section erased", "[S]\na=1\n[T]\nb=2", "T", nullptr, "[S]\na=1\n", "?"},
+    // The lines around a removed one meet: a lone CR before a blank line's LF keeps both lines.
+    {"key between a CR line and a blank LF line", "[a]\rk=1\n\n[b]\r", "a", "k",
+     "[a]\r\n\n[b]\r", "?"},
 };
 
 void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
@@ -487,6 +538,45 @@ TEST(ProfileCost, DistinctNamesCostASmallMultipleOfTheFile) {
       const auto grew = testing_support::PeakGrowth(
           [&] { found = GetProfileString(file, section, key, "d") == c.value; });
       return found && grew && *grew <= 16 * platform::kProfileFileMax;
+    });
+    EXPECT_TRUE(outcome.passed) << outcome.what;
+  }
+}
+
+// Names compare at the cost of the names: 20,000 lines that repeat a name after a line of
+// 2 MiB cost as little as 20,000 new names, where each used to read the long line once more
+// (hours at the largest file read).
+TEST(ProfileCost, RepeatedNamesAfterALongLineCostTheirNamesOnly) {
+  constexpr int kRepeats = 20000;
+  const std::string mib2(2 << 20, 'v'), blanks2(2 << 20, ' ');
+  struct Case {
+    const char* name;
+    std::string first;   // the line that holds the name first
+    std::string repeat;  // a line with the same name
+    const char* section;
+    const char* key;
+    const char* value;  // what [section] key reads
+  };
+  const Case cases[] = {
+      {"a key with a long value", "[zz]\nk=" + mib2 + "1\n", "k=2\n", "zz", "k", nullptr},
+      {"a key with long blanks before its '='", "[zz]\nk" + blanks2 + "=1\n", "k=2\n", "zz",
+       "k", "1"},
+      {"a key after long blanks", "[zz]\n" + blanks2 + "k=1\n", "k=2\n", "zz", "k", "1"},
+      {"a header with a long tail", "[zz]" + mib2 + "\nk=1\n", "[zz]\nk=2\n", "zz", "k", "1"},
+      {"a header with long blanks in its brackets", "[zz" + blanks2 + "]\nk=1\n",
+       "[zz]\nk=2\n", "zz", "k", "1"},
+      {"a header without ']' and long blanks", "[zz" + blanks2 + "\nk=1\n", "[ZZ]\nk=2\n", "zz",
+       "k", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = c.first;
+    for (int i = 0; i < kRepeats; ++i) bytes += c.repeat;
+    const auto outcome = testing_support::RunBounded({10, 1024}, [&] {
+      platform::IniDocument doc = platform::IniDocument::parse(bytes);
+      std::optional<std::string_view> value = doc.find(c.section, c.key);
+      const bool read = value && (c.value ? *value == c.value : value->size() == mib2.size() + 1);
+      return read && doc.set(c.section, c.key, "3") && doc.find(c.section, c.key) == "3";
     });
     EXPECT_TRUE(outcome.passed) << outcome.what;
   }
