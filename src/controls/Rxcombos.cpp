@@ -103,6 +103,10 @@ void TOwnerDrawComboBox::SetStyle(TOwnerDrawComboStyle value) {
 void TOwnerDrawComboBox::setUpField() {
   // No completion either: the field holds exactly what was typed.
   setCompleter(nullptr);
+  // Enter in the field, or leaving it, selects nothing: Qt would pick the item the text names
+  // and report it as picked from the list, a click the user never made.
+  disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
+  disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { fieldEdited(); });
 }
 
@@ -214,6 +218,13 @@ void TColorComboBox::Change() {
   if (typed == colorValue_) return;
   colorValue_ = typed;
   DoChange();
+}
+
+void TColorComboBox::SetStyle(TOwnerDrawComboStyle value) {
+  if (value == Style()) return;
+  TOwnerDrawComboBox::SetStyle(value);
+  // A style with a field shows the stored colour there, by name when no entry holds it.
+  showColor();
 }
 
 void TColorComboBox::SetDisplayNames(bool value) {

@@ -94,6 +94,8 @@ public:
   void SetOptions(unsigned value);
   // Names that replace the built-in ones, by entry number (0..17); empty lines keep them.
   void SetColorNames(const std::vector<std::string>& names);
+  // The stored colour stays, shown as the new style shows it.
+  void SetStyle(TOwnerDrawComboStyle value) override;
 
   // The colour of entry `index` of the list, and its name.
   gui::TColor ItemColor(int index) const;
@@ -146,7 +148,7 @@ public:
   std::string FontName() const;
   // Selects the first face equal to `name` in any letter case. When no face matches, a box with
   // a text field shows `name` in it and a list-only box shows it greyed, with nothing selected.
-  // Fires OnChange unless `name` is already shown.
+  // Fires OnChange; nothing happens when `name` is the name shown, letter case and all.
   void SetFontName(const std::string& name);
   TFontDevice Device() const { return device_; }
   void SetDevice(TFontDevice value);
@@ -160,7 +162,8 @@ public:
   // Each face drawn in its own font.
   bool UseFonts() const { return useFonts_; }
   void SetUseFonts(bool value);
-  // Fills the list again, keeping the face shown; OnChange runs when it is gone.
+  // Fills the list again, keeping the face shown; OnChange runs when the name shown is then
+  // another (in any letter case).
   void Reset();
 
   int MinItemHeight() const override;

@@ -133,9 +133,8 @@ std::string TFontComboBox::FontName() const {
 }
 
 void TFontComboBox::SetFontName(const std::string& name) {
-  const QString wanted = gui::FromCp1251(name);
-  if (currentIndex() >= 0 && wanted == currentText()) return;
-  showName(wanted);
+  if (name == FontName()) return;
+  showName(gui::FromCp1251(name));
   DoChange();
 }
 
@@ -180,15 +179,14 @@ void TFontComboBox::SetUseFonts(bool value) {
 
 void TFontComboBox::Reset() {
   const QString kept = gui::FromCp1251(FontName());
-  const bool wasListed = currentIndex() >= 0;
   {
     gui::ScopedFlag busy(updating_);
     RescanFonts();
     PopulateList();
     showName(kept);
   }
-  // The face shown before is gone from the list (or has come back into it).
-  if ((currentIndex() >= 0) != wasListed) DoChange();
+  // A face that left the list, or came into it, keeps its name: only a new name is a change.
+  if (gui::FromCp1251(FontName()).compare(kept, Qt::CaseInsensitive) != 0) DoChange();
 }
 
 void TFontComboBox::Change() {

@@ -282,15 +282,7 @@ gui::TBitmap& TGIFImage::GetBitmap() {
 std::vector<QRgb> TGIFImage::GetPalette() {
   if (frames_.empty()) return {};
   const int index = frameIndex_ >= 0 && frameIndex_ < GetCount() ? frameIndex_ : 0;
-  TGIFFrame& frame = *frames_[size_t(index)];
-  const TGIFColorTable& table = frame.Image()->ColorMap;
-  if (table.Count == 0) return frame.GetBitmap().Palette();
-  std::vector<QRgb> palette;
-  for (int i = 0; i < table.Count; ++i) {
-    const TGIFColorItem& item = table.Colors[size_t(i)];
-    palette.push_back(qRgb(item.Red, item.Green, item.Blue));
-  }
-  return palette;
+  return frames_[size_t(index)]->BitmapPalette();
 }
 
 void TGIFImage::SetBackgroundColor(gui::TColor value) {

@@ -141,10 +141,10 @@ public:
   // The current frame's bitmap (frame 0's when the index is out of range); an image without
   // frames first takes an empty frame.
   gui::TBitmap& GetBitmap();
-  // The colours of the current frame (frame 0's when the index is out of range): its GIF colour
-  // table, or for a frame made from a bitmap that bitmap's palette. Empty (no palette) without
-  // frames. The GUI layer has no palette handles; a frame's decoded bitmap is a device bitmap
-  // without a palette of its own, so the table is handed out instead.
+  // The palette of the current frame's bitmap (frame 0's when the index is out of range),
+  // decoded first when it is not yet: a frame of GIF data has the 2, 16 or 256 colours of the
+  // bitmap it decodes into (its table, grey past the table's end, black without a table); a
+  // frame made from a bitmap that bitmap's palette. Empty (no palette) without frames.
   std::vector<QRgb> GetPalette();
 
   TGIFVersion Version() const { return version_; }

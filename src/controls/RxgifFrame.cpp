@@ -1,7 +1,6 @@
 #include "controls/RxgifFrame.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "controls/Rxgif.h"
 #include "controls/RxgifDecode.h"
@@ -30,8 +29,20 @@ int depthForBits(TGIFBits bits) {
   throw gui::EInvalidGraphicOperation(texts::kSWrongBitCount);
 }
 
+// The colour table of the BMP a frame decodes into: 2^depth entries, taken from the frame's
+// table; entries the table lacks are grey, and an empty table gives black.
+std::vector<QRgb> bmpPalette(const TGIFColorTable& table, int depth) {
+  std::vector<QRgb> palette(size_t(1) << depth);
+  for (size_t i = 0; i < palette.size(); ++i) {
+    const bool lacking = table.Count > 0 && i >= size_t(table.Count);
+    const TGIFColorItem& c = table.Colors[i];
+    palette[i] = lacking ? qRgb(128, 128, 128) : qRgb(c.Red, c.Green, c.Blue);
+  }
+  return palette;
+}
+
 // File header, info header and colour table of a BMP image with bottom-up rows; returns where
-// the pixels go. Entries the frame's table lacks are grey; an empty table gives black.
+// the pixels go. The grey entries the frame's table lacks carry 128 in their fourth byte too.
 uint8_t* writeBmpHeaders(uint8_t* p, int width, int height, int depth, uint32_t imageSize,
                          const TGIFColorTable& table) {
   const uint32_t colors = 1u << depth;
@@ -49,13 +60,11 @@ uint8_t* writeBmpHeaders(uint8_t* p, int width, int height, int depth, uint32_t 
   put32(p, 0);
   put32(p, imageSize);
   p += 16;
+  const std::vector<QRgb> palette = bmpPalette(table, depth);
   for (uint32_t i = 0; i < colors; ++i, p += 4) {
-    if (table.Count > 0 && i >= uint32_t(table.Count)) {
-      std::memset(p, 128, 4);
-      continue;
-    }
-    const TGIFColorItem& c = table.Colors[i];
-    p[0] = c.Blue, p[1] = c.Green, p[2] = c.Red, p[3] = 0;
+    const bool lacking = table.Count > 0 && i >= uint32_t(table.Count);
+    p[0] = uint8_t(qBlue(palette[i])), p[1] = uint8_t(qGreen(palette[i]));
+    p[2] = uint8_t(qRed(palette[i])), p[3] = lacking ? 128 : 0;
   }
   return p;
 }
@@ -102,7 +111,14 @@ int TGIFFrame::GetHeight() {
 
 int TGIFFrame::GetColorCount() {
   if (image_->ColorMap.Count > 0) return image_->ColorMap.Count;
-  return int(GetBitmap().Palette().size());
+  return int(BitmapPalette().size());
+}
+
+std::vector<QRgb> TGIFFrame::BitmapPalette() {
+  gui::TBitmap& bitmap = GetBitmap();
+  if (!HasData()) return bitmap.Palette();
+  // A decoded bitmap is made device-dependent, which keeps no palette of its own.
+  return bmpPalette(image_->ColorMap, depthForBits(image_->BitsPerPixel));
 }
 
 void TGIFFrame::SaveToBitmapStream(gui::TMemoryStream& stream) {

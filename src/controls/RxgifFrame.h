@@ -32,6 +32,10 @@ public:
   int GetHeight();
   // Entries of the frame's colour table, else of the bitmap's palette.
   int GetColorCount();
+  // The palette of the bitmap GetBitmap gives: for a frame decoded from its data, the colour
+  // table of the BMP it was decoded from (2^depth entries, grey where the frame's table ends,
+  // all black without a table); else the bitmap's own.
+  std::vector<QRgb> BitmapPalette();
   void NewBitmap();
   // A new empty encoded image; position, colours and timing back to their defaults.
   void NewImage();

@@ -289,6 +289,7 @@ void LoadSettings() {
   for (const Key& key : kKeys)
     readKey(key, StoresAsLoaded.read(files.of(key), key.section, key.name, key.defaultText));
   if (Settings.OSDFontFamily == 0) Settings.OSDFontFamily = 32;
+  if (!OsdDelayUsable(Settings.OSDDelay)) Settings.OSDDelay = kDefaultOsdDelay;
   CurInput = 0;
   for (const Key& key : kKeys)
     StoresAsLoaded.loaded(files.of(key), key.section, key.name, writtenText(key));

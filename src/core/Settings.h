@@ -128,9 +128,16 @@ enum SoundConnectorLine : uint32_t {
   kConnectorAnalog,
 };
 
+// How long an OSD text stays when OSDDelay holds no delay to clear it after.
+inline constexpr uint32_t kDefaultOsdDelay = 1500;
+// Whether an OSDDelay of `ms` clears the OSD: 0 (also what a text without a number reads as)
+// never would, and a negative number, read as some 49 days, not in any session either.
+constexpr bool OsdDelayUsable(uint32_t ms) { return ms > 0 && ms <= uint32_t(INT32_MAX); }
+
 // Reads every key (a missing file, section or key gives its default) and clears CurInput. The
 // values that index a table or pick a case are checked as they are read: Card past 36, Tuner past
-// 20, SideCorrelation past 2 and PLL past 3 read as their defaults (8, 5, 0, 3). Numbers past 32
+// 20, SideCorrelation past 2 and PLL past 3 read as their defaults (8, 5, 0, 3), and an OSDDelay
+// that would never clear the OSD (OsdDelayUsable) as 1500. Numbers past 32
 // bits read as the 32-bit limit and 8- and 16-bit members saturate rather than wrap; a negative
 // number in an unsigned 32-bit member keeps its bits, which SaveSettings writes back as read.
 void LoadSettings();

@@ -64,6 +64,7 @@ public:
   void CheckBox14Click();
   void Edit42Change();
   void Edit13Change();
+  void Edit13Exit();
   void Edit14Change();
   void Edit34Change();
   // The sound source: SoundConnector := index, the card's source lines re-opened with error

@@ -237,6 +237,7 @@ void TForm7::attachMiscHandlers() {
       {Edit14, &TForm7::Edit14Change}, {Edit34, &TForm7::Edit34Change},
   };
   for (const auto& [edit, method] : edits) connect(edit, &QLineEdit::textChanged, this, handler(method));
+  connect(Edit13, &QLineEdit::editingFinished, this, handler(&TForm7::Edit13Exit));
   connect(ComboBox5, qOverload<int>(&QComboBox::activated), this, handler(&TForm7::ComboBox5Change));
   connect(ListBox3, &QListWidget::itemClicked, this, handler(&TForm7::ListBox3Click));
   connect(ListBox2, &QListWidget::itemClicked, this, handler(&TForm7::ListBox2Click));
@@ -274,4 +275,5 @@ void TForm7::attachWindowHandlers() {
       {Edit37, &TForm7::Edit37Change}, {Edit38, &TForm7::Edit38Change},
   };
   for (const auto& [edit, method] : edits) connect(edit, &QLineEdit::textChanged, this, handler(method));
+  connect(Edit13, &QLineEdit::editingFinished, this, handler(&TForm7::Edit13Exit));
 }

@@ -13,6 +13,7 @@
 #include "core/SystemUtils.h"
 #include "core/TvStandardPath.h"
 #include "platform/environment/Environment.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/mixer/Mixer.h"
 #include "platform/videostandard/VideoStandard.h"
 #include "settings/Custom.h"
@@ -67,7 +68,24 @@ void TForm7::Edit42Change() {
   Settings.MonitorPowerOffDelay = text.isEmpty() ? kNoMonitorDelay : uint32_t(IntegerOf(text));
 }
 
-void TForm7::Edit13Change() { Settings.OSDDelay = UnsignedOf(Edit13->text()); }
+// A text that gives a delay is stored at once. One that gives none (no number, 0) would keep the
+// OSD up for good: the delay stays as it was, and leaving the field says so (a box raised on the
+// way would take the rest of the typing away).
+void TForm7::Edit13Change() {
+  const uint32_t ms = UnsignedOf(Edit13->text());
+  if (OsdDelayUsable(ms)) Settings.OSDDelay = ms;
+}
+
+void TForm7::Edit13Exit() {
+  if (OsdDelayUsable(UnsignedOf(Edit13->text()))) return;
+  const std::string typed = ToSetting(Edit13->text());
+  const std::string kept = std::to_string(Settings.OSDDelay);
+  // The field shows the delay in force before the box comes, so that its own leaving is quiet.
+  Edit13->setText(QString::fromStdString(kept));
+  platform::ShowMessageBox("\"" + typed + "\" is not an OSD delay: give the milliseconds the OSD "
+                           "stays, from 1 to 99999.\nThe OSD delay stays " + kept + " ms.",
+                           "Warning!", platform::kMbOk | platform::kMbIconWarning);
+}
 void TForm7::Edit14Change() { Settings.RemoteDelay = UnsignedOf(Edit14->text()); }
 void TForm7::Edit34Change() { Settings.MouseStep = int32_t(UnsignedOf(Edit34->text())); }
 

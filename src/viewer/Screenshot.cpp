@@ -43,10 +43,16 @@ bool screenshotAsked() {
   return path && *path;
 }
 
+// A box that only informs (a recording recovered and kept) reports no failure.
+bool reportsFailure(const platform::MessageBoxRequest& request) {
+  constexpr unsigned kIconMask = 0xF0;
+  return (request.flags & kIconMask) != platform::kMbIconInformation;
+}
+
 // A box in a run without a user: its caption and text on standard error, in the terminal's
-// encoding, and the answer of a box closed unread.
+// encoding, and the answer of a box closed unread. Any box but an information makes the run fail.
 int tellUnansweredBox(const platform::MessageBoxRequest& request) {
-  UnansweredBoxShown = true;
+  if (reportsFailure(request)) UnansweredBoxShown = true;
   std::fprintf(stderr, "vyx: a box nobody can answer: [%s] %s\n",
                gui::FromCp1251(request.caption).toLocal8Bit().constData(),
                gui::FromCp1251(request.text).toLocal8Bit().constData());

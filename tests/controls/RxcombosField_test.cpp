@@ -76,21 +76,56 @@ TEST(ColorComboBoxField, TypingReadsTheTextAsAColour) {
   }
 }
 
-// Enter takes nothing into the list, and fires nothing for a text that names no colour.
-TEST(ColorComboBoxField, EnterAddsNoItem) {
+// Enter, or leaving the field, takes nothing into the list and selects nothing: no click, and no
+// change beyond what the typing fired, also for a text that names an item.
+TEST(ColorComboBoxField, EnterAddsNoItemAndClicksNothing) {
+  const char* typed[] = {"Teal2", "Teal"};
   for (TOwnerDrawComboStyle style : kFieldStyles) {
-    SCOPED_TRACE(style);
-    TColorComboBox box;
-    box.SetStyle(style);
-    int changes = 0;
-    box.OnChange = [&] { ++changes; };
-    typeOver(box.lineEdit(), "Teal2");
-    ASSERT_EQ(changes, 1) << "\"Teal\" on the way";
-    pressEnter(box.lineEdit());
-    EXPECT_EQ(box.count(), 16);
-    for (int i = 0; i < box.count(); ++i) EXPECT_NE(box.itemText(i), "Teal2");
-    EXPECT_EQ(box.ColorValue(), gui::clTeal);
-    EXPECT_EQ(changes, 1);
+    for (const char* text : typed) {
+      SCOPED_TRACE(text);
+      TColorComboBox box;
+      box.SetStyle(style);
+      int changes = 0, clicks = 0;
+      box.OnChange = [&] { ++changes; };
+      box.OnClick = [&] { ++clicks; };
+      typeOver(box.lineEdit(), text);
+      ASSERT_EQ(changes, 1) << "\"Teal\" on the way";
+      pressEnter(box.lineEdit());
+      emit box.lineEdit()->editingFinished();  // as when the focus leaves
+      EXPECT_EQ(box.count(), 16);
+      for (int i = 0; i < box.count(); ++i) EXPECT_NE(box.itemText(i), "Teal2");
+      EXPECT_EQ(box.currentIndex(), -1);
+      EXPECT_EQ(box.lineEdit()->text(), text);
+      EXPECT_EQ(box.ColorValue(), gui::clTeal);
+      EXPECT_EQ(changes, 1);
+      EXPECT_EQ(clicks, 0);
+    }
+  }
+}
+
+// A new style shows the stored colour as that style does: a field gets its name, also for a
+// colour no entry holds; the change fires nothing, and the colour reads the same.
+TEST(ColorComboBoxField, ANewStyleShowsTheStoredColour) {
+  struct Case {
+    gui::TColor color;
+    const char* text;
+    int index;
+  } cases[] = {{0x123456, "$00123456", -1}, {gui::clTeal, "Teal", 6}};
+  for (TOwnerDrawComboStyle style : kFieldStyles) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text);
+      TColorComboBox box;
+      box.SetColorValue(c.color);
+      int changes = 0;
+      box.OnChange = [&] { ++changes; };
+      box.SetStyle(style);
+      EXPECT_EQ(box.lineEdit()->text(), c.text);
+      EXPECT_EQ(box.ColorValue(), c.color);
+      box.SetStyle(csDropDownList);
+      EXPECT_EQ(box.currentIndex(), c.index);
+      EXPECT_EQ(box.ColorValue(), c.color);
+      EXPECT_EQ(changes, 0);
+    }
   }
 }
 
@@ -203,7 +238,8 @@ private:
 }  // namespace
 
 // Linux sends no font-change message: the box sees the font folders change and fills its list
-// again, keeping the face shown; also when the folder itself is new (a user's first font).
+// again, keeping the face shown; also when the folder itself is new (a user's first font). The
+// name shown stays the same, so nothing changes for OnChange.
 TEST(FontComboBoxField, AFaceInstalledWhileTheBoxIsOpenIsListed) {
   for (bool folderMade : {true, false}) {
     SCOPED_TRACE(folderMade ? "into a font folder" : "into a new font folder");
@@ -220,6 +256,6 @@ TEST(FontComboBoxField, AFaceInstalledWhileTheBoxIsOpenIsListed) {
     ASSERT_TRUE(folder.Install("DejaVuSans.ttf"));
     EXPECT_TRUE(test_support::RunUntil([&] { return box.currentIndex() >= 0; }));
     EXPECT_EQ(box.currentText(), "DejaVu Sans");
-    EXPECT_EQ(changes, 1) << "the face shown came into the list";
+    EXPECT_EQ(changes, 0) << "the face shown came into the list under the name it had";
   }
 }

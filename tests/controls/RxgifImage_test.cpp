@@ -64,8 +64,9 @@ TEST(RxgifImageTest, FrameIndexIsClampedAndSignalsChanges) {
   EXPECT_EQ(image.RepeatCount(), 30000);
 }
 
-// The palette is the current frame's colour table (frame 0's for index -1), a bitmap frame's own
-// palette, and nothing without frames.
+// The palette is that of the current frame's bitmap (frame 0's for index -1): the 2, 16 or 256
+// entries of the bitmap the frame decodes into, its colour table padded with grey, all black
+// without a table; a bitmap frame's own palette; nothing without frames.
 TEST(RxgifImageTest, PaletteOfTheCurrentFrame) {
   TGIFImage image;
   EXPECT_TRUE(image.GetPalette().empty());
@@ -76,12 +77,20 @@ TEST(RxgifImageTest, PaletteOfTheCurrentFrame) {
     return qRgb(GifBuilder::Red(i), GifBuilder::Green(i), GifBuilder::Blue(i));
   };
   const std::vector<QRgb> global = {rgb(0), rgb(1)};
-  const std::vector<QRgb> local = {rgb(0), rgb(1), rgb(2), rgb(3)};
+  std::vector<QRgb> local(16, qRgb(128, 128, 128));  // a 2-bit table in a 4-bit bitmap
+  for (int i = 0; i < 4; ++i) local[size_t(i)] = rgb(i);
   EXPECT_EQ(image.GetPalette(), global);
   image.SetFrameIndex(1);
   EXPECT_EQ(image.GetPalette(), local);
+  EXPECT_EQ(image.GetFrame(1).GetColorCount(), 4) << "the table's own entries";
   image.SetFrameIndex(-1);
   EXPECT_EQ(image.GetPalette(), global);
+
+  TGIFImage tableless;
+  Load(tableless, GifBuilder().Screen(2, 1).Image(0, 0, 2, 1, EncodeLiterals({0, 1}, 2))
+                      .Trailer().bytes());
+  EXPECT_EQ(tableless.GetPalette(), std::vector<QRgb>(256, qRgb(0, 0, 0)));
+  EXPECT_EQ(tableless.GetFrame(0).GetColorCount(), 256);
 
   gui::TBitmap bitmap(2, 2);
   bitmap.SetPixelFormat(gui::pf4bit);

@@ -154,6 +154,9 @@ const std::vector<Case> kCases = {
     {"HideStatWindow", {}, "0", "0"}, {"HideStatWindow", "1", "1", "1"},
     {"OSDEnabled", {}, "1", "1"}, {"OSDEnabled", "0", "0", "0"},
     {"OSDDelay", {}, "1500", "1500"}, {"OSDDelay", "3000", "3000", "3000"},
+    // A delay that would never clear the OSD reads as the default.
+    {"OSDDelay", "0", "1500", "1500"}, {"OSDDelay", "abc", "1500", "1500"},
+    {"OSDDelay", "-5", "1500", "1500"}, {"OSDDelay", "2147483647", "2147483647", "2147483647"},
     {"OSDFontFace", {}, "Arial", "Arial"},
     {"OSDFontFace", "DejaVu Sans", "DejaVu Sans", "DejaVu Sans"},
     {"OSDFontColor", {}, "16776960", "16776960"}, {"OSDFontColor", "255", "255", "255"},

@@ -30,7 +30,10 @@ TEST_F(SettingsDialogTest, NumberFieldsStoreAtOnce) {
   const Case cases[] = {
       {&TForm7::Edit13, "2500", &SettingsBlock::OSDDelay, 2500},
       {&TForm7::Edit13, "  40ms", &SettingsBlock::OSDDelay, 40},
-      {&TForm7::Edit13, "x", &SettingsBlock::OSDDelay, 0},
+      // No delay to clear the OSD after: the one before stays.
+      {&TForm7::Edit13, "x", &SettingsBlock::OSDDelay, 99},
+      {&TForm7::Edit13, "0", &SettingsBlock::OSDDelay, 99},
+      {&TForm7::Edit13, "", &SettingsBlock::OSDDelay, 99},
       {&TForm7::Edit14, "300", &SettingsBlock::RemoteDelay, 300},
       {&TForm7::Edit42, "15", &SettingsBlock::MonitorPowerOffDelay, 15},
       {&TForm7::Edit42, "", &SettingsBlock::MonitorPowerOffDelay, 0xFFFFFF},
@@ -42,6 +45,30 @@ TEST_F(SettingsDialogTest, NumberFieldsStoreAtOnce) {
     (form.*c.edit)->setText(c.text);
     EXPECT_EQ(Settings.*c.setting, c.expected) << c.text;
   }
+}
+
+// Leaving the OSD delay with a text that gives no delay says so, and the field shows the delay
+// that stays; a delay leaves quietly.
+TEST_F(SettingsDialogTest, LeavingTheOsdDelayWithoutADelaySaysSoAndShowsTheDelayKept) {
+  TForm7& form = dialog();
+  form.show();
+  for (const char* typed : {"abc", "0", ""}) {
+    SCOPED_TRACE(typed);
+    boxes.clear();
+    form.Edit13->setText(typed);
+    emit form.Edit13->editingFinished();
+    EXPECT_EQ(Settings.OSDDelay, 1000u);
+    EXPECT_EQ(form.Edit13->text(), "1000");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const std::string& text = boxes.shown()[0].text;
+    EXPECT_EQ(text.rfind("\"" + std::string(typed) + "\" is not an OSD delay", 0), 0u) << text;
+    EXPECT_NE(text.find("stays 1000 ms"), std::string::npos) << text;
+  }
+  boxes.clear();
+  form.Edit13->setText("2500");
+  emit form.Edit13->editingFinished();
+  EXPECT_EQ(Settings.OSDDelay, 2500u);
+  EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(SettingsDialogTest, CloseKeepsImmediateChangesAndDropsTheOkOnes) {

@@ -80,6 +80,23 @@ TEST(FontComboBox, FacesAreChosenInAnyLetterCase) {
   EXPECT_GE(box.MinItemHeight(), 13);
 }
 
+// Setting the name the box shows changes nothing, whether a face of that name is listed or not.
+TEST(FontComboBox, TheNameShownSetAgainChangesNothing) {
+  for (TOwnerDrawComboStyle style : {csDropDownList, csDropDown, csSimple}) {
+    SCOPED_TRACE(style);
+    TFontComboBox box;
+    box.SetStyle(style);
+    int changes = 0;
+    box.OnChange = [&] { ++changes; };
+    for (const char* name : {"Not Installed Face", "DejaVu Sans"}) {
+      box.SetFontName(name);
+      box.SetFontName(name);
+      EXPECT_EQ(box.FontName(), name);
+    }
+    EXPECT_EQ(changes, 2);
+  }
+}
+
 // The faces the setup script installs: DejaVu Sans (proportional) and DejaVu Sans Mono (fixed
 // pitch), both outline faces.
 TEST(FontComboBox, OptionsFilterTheInstalledFaces) {

@@ -402,5 +402,49 @@ TEST_F(ShutdownTest, WithoutAUserAFileThatCannotBeSavedEndsTheRunWithAFailureSta
   EXPECT_EQ(stored("channels.ini", "Common", "CurrentChannel"), "2") << "the rest is saved";
 }
 
+// In a run without a user every box is told on standard error; one that only informs fails
+// nothing: a start whose only box says that a recording left by a killed run was kept ends with
+// status 0.
+TEST_F(ShutdownTest, WithoutAUserARecoveredRecordingAloneEndsTheRunWithStatusZero) {
+  writeChannels({kOneStation});
+  writeSetting("WavFilename", folder_.file("news.wav"));
+  folder_.write("tempwave.tmp", "sound of a killed run");
+  setenv("VYX_SCREENSHOT", folder_.file("shot.png").c_str(), 1);
+  BeginUnattendedRunFromEnvironment();
+  unsetenv("VYX_SCREENSHOT");
+  ASSERT_EQ(start(), 0);
+  processEvents();
+  EXPECT_TRUE(folder_.exists("news1.wav")) << "the recording was kept";
+  EXPECT_EQ(bye(), 0);
+  EXPECT_TRUE(boxes_->shown().empty()) << "the box went to standard error";
+  platform::SetMessageBoxHandler({});
+}
+
+// Every box but an information reports a failure, or asks what nobody can answer: it fails the
+// run.
+TEST_F(ShutdownTest, WithoutAUserEveryBoxButAnInformationFailsTheRun) {
+  struct Case {
+    unsigned flags;
+    bool fails;
+  } cases[] = {
+      {platform::kMbOk | platform::kMbIconInformation, false},
+      {platform::kMbOk | platform::kMbIconInformation | platform::kMbSystemModal, false},
+      {platform::kMbOk, true},
+      {platform::kMbOk | platform::kMbIconStop, true},
+      {platform::kMbOk | platform::kMbIconWarning, true},
+      {platform::kMbYesNo | platform::kMbIconQuestion, true},
+  };
+  setenv("VYX_SCREENSHOT", folder_.file("shot.png").c_str(), 1);
+  BeginUnattendedRunFromEnvironment();
+  unsetenv("VYX_SCREENSHOT");
+  for (const Case& c : cases) {
+    UnansweredBoxShown = false;
+    platform::ShowMessageBox("text", "caption", c.flags);
+    EXPECT_EQ(UnansweredBoxShown, c.fails) << std::hex << c.flags;
+  }
+  EXPECT_TRUE(boxes_->shown().empty());
+  platform::SetMessageBoxHandler({});
+}
+
 }  // namespace
 }  // namespace viewer_test

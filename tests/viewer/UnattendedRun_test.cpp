@@ -128,6 +128,37 @@ TEST(UnattendedRun, AStartThatStopsAtABoxSaysItOnStandardErrorAndEndsWithStatusO
   }
 }
 
+// With no display to show its windows on, the program says why on standard error and ends with
+// status 1, rather than being aborted by Qt: when nothing names a display, and when the display
+// named cannot be opened.
+TEST(UnattendedRun, WithoutADisplayTheProgramSaysWhyAndEndsWithStatusOne) {
+  struct Case {
+    const char* what;
+    const char* platform;  // null: none
+    const char* display;
+    const char* told;
+  } cases[] = {
+      {"nothing names a display", nullptr, nullptr, "vyx: no display is set"},
+      {"the display named is not there", "xcb", ":4321",
+       "vyx: the display cannot be opened (DISPLAY=:4321"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempProgramFolder folder;
+    QProcessEnvironment env = ChildProgramEnvironment(folder.path(), "", 0);
+    for (const char* name : {"VYX_SCREENSHOT", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      env.remove(name);
+    if (c.platform) env.insert("QT_QPA_PLATFORM", c.platform);
+    if (c.display) env.insert("DISPLAY", c.display);
+    QProcess vyx;
+    ASSERT_NO_FATAL_FAILURE(RunChildProgram(vyx, env)) << c.what;
+    const std::string err = vyx.readAllStandardError().toStdString();
+    EXPECT_EQ(vyx.exitStatus(), QProcess::NormalExit) << c.what << "\n" << err;
+    EXPECT_EQ(vyx.exitCode(), 1) << c.what << "\n" << err;
+    EXPECT_NE(err.find(c.told), std::string::npos) << c.what << "\n" << err;
+    EXPECT_FALSE(folder.exists("settings.ini")) << c.what << ": the start never began";
+  }
+}
+
 // Whether the process catches SIGTERM, from its status in /proc: the program has installed its
 // orderly shut-down.
 bool catchesTerm(qint64 pid) {

@@ -6,14 +6,18 @@
 //   resource2 = low 32 bits of BAR0's physical base (checked again when mapping)
 //   resource3 = BAR0 size in bytes
 //
-// Mapping needs root, and a card that no kernel driver holds. Without them every call still
-// answers safely: the look-up reports "not found" and the mapping is refused.
-#include <pciaccess.h>
-
+// Mapping needs root, and a kernel that lets a program map the card's registers. Without them
+// every call still answers safely: the look-up reports "not found" or the mapping is refused,
+// and standard error hears why (Reasons.h).
+#include <cerrno>
 #include <cstdint>
 #include <type_traits>
 
 #include "hwiodrv/hwiodrv.h"
+#include "hwiodrv/real/PciAccess.h"
+#include "hwiodrv/real/Reasons.h"
+
+using hwiodrv_real::Pci;
 
 namespace {
 
@@ -21,6 +25,7 @@ namespace {
 struct State {
   bool pciReady = false;
   bool pciTried = false;
+  bool vendorChecked = false;  // after the first look-up that found nothing
   pci_device* device = nullptr;
   volatile uint8_t* window = nullptr;
   uint64_t size = 0;
@@ -28,23 +33,29 @@ struct State {
   bool ensurePci() {
     if (!pciTried) {
       pciTried = true;
-      pciReady = pci_system_init() == 0;
+      const int error = Pci().systemInit();
+      pciReady = error == 0;
+      if (!pciReady) hwiodrv_real::TellPciUnreadable(error);
     }
     return pciReady;
   }
 
   void unmapWindow() {
-    if (window) pci_device_unmap_range(device, const_cast<uint8_t*>(window), size);
+    if (window) Pci().unmapRange(device, const_cast<uint8_t*>(window), size);
     window = nullptr;
     device = nullptr;
     size = 0;
   }
 
-  // Unloading the library (or the process ending) releases the mapping and libpciaccess.
-  ~State() {
+  // The mapping and libpciaccess released; the next call starts afresh.
+  void release() {
     unmapWindow();
-    if (pciReady) pci_system_cleanup();
+    if (pciReady) Pci().systemCleanup();
+    pciReady = pciTried = vendorChecked = false;
   }
+
+  // Unloading the library (or the process ending) releases the mapping and libpciaccess.
+  ~State() { release(); }
 };
 
 State& state() {
@@ -52,13 +63,16 @@ State& state() {
   return s;
 }
 
+// Set before any code runs, and never destroyed: the state's release at unloading still uses it.
+constinit hwiodrv_real::PciAccess calls{};
+
 uint32_t packLocation(const pci_device* d) {
   return static_cast<uint32_t>(d->domain_16) << 16 | static_cast<uint32_t>(d->bus) << 8 |
          static_cast<uint32_t>(d->dev & 0x1F) << 3 | (d->func & 0x7);
 }
 
 pci_device* findByLocation(uint32_t location) {
-  return pci_device_find_by_slot(location >> 16, (location >> 8) & 0xFF, (location >> 3) & 0x1F,
+  return Pci().findBySlot(location >> 16, (location >> 8) & 0xFF, (location >> 3) & 0x1F,
                                  location & 0x7);
 }
 
@@ -73,26 +87,61 @@ bool inWindow(uint32_t offset) {
   return s.window && (offset & 3) == 0 && uint64_t{offset} + 4 <= s.size;
 }
 
+// The first usable device that matches, or null.
+pci_device* firstMatch(const pci_id_match& match) {
+  pci_device_iterator* it = Pci().idMatchIteratorCreate(&match);
+  if (!it) return nullptr;
+  pci_device* found = nullptr;
+  while (pci_device* d = Pci().deviceNext(it)) {
+    if (Pci().deviceProbe(d) != 0 || !usableBar0(d)) continue;
+    found = d;
+    break;
+  }
+  Pci().iteratorDestroy(it);
+  return found;
+}
+
+// Whether any device of the vendor is on the bus, usable or not.
+bool vendorPresent(uint32_t vendor) {
+  const pci_id_match match{vendor, PCI_MATCH_ANY, PCI_MATCH_ANY, PCI_MATCH_ANY, 0, 0, 0};
+  pci_device_iterator* it = Pci().idMatchIteratorCreate(&match);
+  if (!it) return false;
+  const bool present = Pci().deviceNext(it) != nullptr;
+  Pci().iteratorDestroy(it);
+  return present;
+}
+
 }  // namespace
+
+namespace hwiodrv_real {
+
+const PciAccess& Pci() { return calls; }
+
+void UsePciAccess(const PciAccess& replacement) {
+  state().release();
+  calls = replacement;
+}
+
+}  // namespace hwiodrv_real
 
 HWIODRV_EXPORT int32_t pciGetHardwareResources(uint32_t vendor, uint32_t device,
                                                uint32_t* resource1, uint32_t* resource2,
                                                uint32_t* resource3) {
-  if (!state().ensurePci()) return -1;
-  pci_id_match match{vendor, device, PCI_MATCH_ANY, PCI_MATCH_ANY, 0, 0, 0};
-  pci_device_iterator* it = pci_id_match_iterator_create(&match);
-  if (!it) return -1;
-  int32_t result = 1;  // not found
-  while (pci_device* d = pci_device_next(it)) {
-    if (pci_device_probe(d) != 0 || !usableBar0(d)) continue;
-    if (resource1) *resource1 = packLocation(d);
-    if (resource2) *resource2 = static_cast<uint32_t>(d->regions[0].base_addr);
-    if (resource3) *resource3 = static_cast<uint32_t>(d->regions[0].size);
-    result = 0;
-    break;
+  State& s = state();
+  if (!s.ensurePci()) return -1;
+  const pci_id_match match{vendor, device, PCI_MATCH_ANY, PCI_MATCH_ANY, 0, 0, 0};
+  pci_device* d = firstMatch(match);
+  if (!d) {
+    // The chip object asks for each device id of the family in turn: only a bus without any
+    // device of the vendor means that no card is there.
+    if (!s.vendorChecked && !vendorPresent(vendor)) hwiodrv_real::TellNoCard(vendor);
+    s.vendorChecked = true;
+    return 1;
   }
-  pci_iterator_destroy(it);
-  return result;
+  if (resource1) *resource1 = packLocation(d);
+  if (resource2) *resource2 = static_cast<uint32_t>(d->regions[0].base_addr);
+  if (resource3) *resource3 = static_cast<uint32_t>(d->regions[0].size);
+  return 0;
 }
 
 HWIODRV_EXPORT int32_t isDriverOpened() { return state().ensurePci() ? 1 : 0; }
@@ -102,13 +151,15 @@ HWIODRV_EXPORT uint32_t memoryMap(uint32_t resource1, uint32_t resource2) {
   if (!s.ensurePci()) return 0;
   s.unmapWindow();
   pci_device* d = findByLocation(resource1);
-  if (!d || pci_device_probe(d) != 0 || !usableBar0(d)) return 0;
+  if (!d || Pci().deviceProbe(d) != 0 || !usableBar0(d)) return 0;
   const pci_mem_region& bar = d->regions[0];
   if (static_cast<uint32_t>(bar.base_addr) != resource2) return 0;  // not the card we found
   void* memory = nullptr;
-  if (pci_device_map_range(d, bar.base_addr, bar.size, PCI_DEV_MAP_FLAG_WRITABLE, &memory) != 0 ||
-      !memory)
+  const int error = Pci().mapRange(d, bar.base_addr, bar.size, PCI_DEV_MAP_FLAG_WRITABLE, &memory);
+  if (error != 0 || !memory) {
+    hwiodrv_real::TellMappingRefused(*d, bar.base_addr, bar.size, error != 0 ? error : EFAULT);
     return 0;
+  }
   s.device = d;
   s.window = static_cast<volatile uint8_t*>(memory);
   s.size = bar.size;
