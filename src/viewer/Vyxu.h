@@ -376,7 +376,8 @@ void ApplySaturation();
 // Checks the tray menu's item of a channel row and unchecks the other channel items; a row
 // without an item checks nothing.
 void CheckChannelMenuItem(int row);
-// The title for a row: "The Vyx98 - " + name + " (number)", cut to kTitleTextMax characters.
+// The title for a row: "The Vyx98 - " + name + " (number)", cut to kTitleTextMax bytes
+// (gui::CutText).
 std::string ChannelTitle(int row);
 // The channel number as RxLabel1 shows it: "%3.d ".
 std::string ChannelNumberText(int row);
