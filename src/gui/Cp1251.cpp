@@ -1,7 +1,9 @@
 #include "gui/Cp1251.h"
 
 #include <QByteArrayView>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 
@@ -80,8 +82,15 @@ char ToCp1251Char(QChar ch) {
 
 QString FromFileName(std::string_view bytes) { return FromCp1251(bytes); }
 
+// A dialog gives back the name it was offered as an absolute path without "//" or "./".
 std::string ToFileName(const QString& name, std::string_view was) {
-  if (!was.empty() && FromFileName(was) == name) return std::string(was);
+  if (!was.empty()) {
+    const auto samePath = [](const QString& path) {
+      return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    };
+    const QString shown = FromFileName(was);
+    if (shown == name || samePath(shown) == samePath(name)) return std::string(was);
+  }
   return QFile::encodeName(name).toStdString();
 }
 

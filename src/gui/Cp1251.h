@@ -24,8 +24,9 @@ char ToCp1251Char(QChar ch);
 // A file name as the disk holds it, read as FromCp1251 reads a text: a name that is not valid
 // UTF-8 shows its Windows-1251 reading.
 QString FromFileName(std::string_view bytes);
-// The disk's bytes of a file name: `was` itself when `name` is what FromFileName shows of it, so
-// that a name that is not UTF-8 comes back from a field or a dialog unchanged; UTF-8 otherwise.
+// The disk's bytes of a file name: `was` itself when `name` is what FromFileName shows of it (as
+// a path, "a//b" and "a/b" alike), so that a name that is not UTF-8 comes back from a field or a
+// dialog unchanged; UTF-8 otherwise.
 std::string ToFileName(const QString& name, std::string_view was = {});
 
 // The first `max` bytes or fewer of a text, never cutting a UTF-8 text inside a character.

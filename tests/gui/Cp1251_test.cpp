@@ -96,6 +96,8 @@ TEST(TextBytes, FileNamesComeBackAsTheDisksBytes) {
   const std::string utf8 = "/tmp/\xD0\x92\xD0\xB8\xD0\xB4\xD0\xB5\xD0\xBE.avi";
   for (const std::string& was : {latin1, utf8, std::string("/tmp/a.avi")})
     EXPECT_EQ(gui::ToFileName(gui::FromFileName(was), was), was) << was;
+  EXPECT_EQ(gui::ToFileName(u("/tmp/./Maсana.wav"), "/tmp//Ma\xF1" "ana.wav"),
+            "/tmp//Ma\xF1" "ana.wav") << "the same path, as a dialog spells it";
   EXPECT_EQ(gui::FromFileName(utf8), u("/tmp/Видео.avi"));
   EXPECT_EQ(gui::ToFileName(u("/tmp/Видео.avi")), utf8) << "not Windows-1251";
   EXPECT_EQ(gui::ToFileName(u("/tmp/Mañana.wav"), latin1), "/tmp/Ma\xC3\xB1" "ana.wav")
