@@ -32,7 +32,7 @@ void SetAutoPopup(QMenu* menu, bool autoPopup) { menu->setProperty(kAutoPopupPro
 std::string GetShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
 
 std::string TipOfHint(const std::string& hint) {
-  return GetShortHint(hint).substr(0, kMaxTipLength);
+  return gui::CutText(GetShortHint(hint), kMaxTipLength);
 }
 
 QImage IconImageToQImage(const gui::IconImage& image) {

@@ -49,7 +49,7 @@ void SetAutoPopup(QMenu* menu, bool autoPopup);
 
 // The hint's text before the first '|' (all of it without one).
 std::string GetShortHint(const std::string& hint);
-// The tip shown for a hint: its short part, cut to kMaxTipLength characters.
+// The tip shown for a hint: its short part, cut to kMaxTipLength bytes (gui::CutText).
 std::string TipOfHint(const std::string& hint);
 
 // An icon image as Qt draws it: transparent where the AND mask is set (a masked pixel that

@@ -1,6 +1,10 @@
 #include "gui/CharsetText.h"
 
+#include <QByteArrayView>
+
 #include <iconv.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <string>
@@ -68,6 +72,14 @@ void convert(iconv_t cd, std::string_view in, std::string& out) {
   }
 }
 
+// A text kept in UTF-8 (Cp1251.h) holds characters of its own: no code page reads its bytes.
+// ASCII reads through the code page as before.
+bool heldInUtf8(std::string_view bytes) {
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return !ascii && QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8();
+}
+
 }  // namespace
 
 const char* CodePageOfCharset(int charset) {
@@ -78,7 +90,7 @@ const char* CodePageOfCharset(int charset) {
 
 QString TextInCharset(std::string_view bytes, int charset) {
   const char* codePage = CodePageOfCharset(charset);
-  if (!codePage) return FromCp1251(bytes);
+  if (!codePage || heldInUtf8(bytes)) return FromCp1251(bytes);
   const iconv_t cd = iconv_open("UTF-8", codePage);
   // Without glibc's code page modules the text shows as it is rather than not at all.
   if (cd == iconv_t(-1)) return FromCp1251(bytes);

@@ -271,7 +271,7 @@ void TControl::keyPressEvent(QKeyEvent* event) {
   }
   // The character of the key, control characters (Enter, Esc, Backspace) included.
   if (!event->text().isEmpty()) {
-    char c = ToCp1251(event->text().left(1))[0];
+    char c = ToCp1251Char(event->text().at(0));
     KeyPress(c);
     if (c == 0) return;
   }

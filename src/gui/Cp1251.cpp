@@ -1,5 +1,10 @@
 #include "gui/Cp1251.h"
 
+#include <QByteArrayView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <array>
 
 namespace gui {
@@ -34,23 +39,68 @@ int toByte(char16_t ch) {
   return -1;
 }
 
-}  // namespace
+bool isUtf8(std::string_view bytes) {
+  return QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8();
+}
 
-QString FromCp1251(std::string_view bytes) {
+QString fromWindows1251(std::string_view bytes) {
   QString text;
   text.reserve(qsizetype(bytes.size()));
   for (char c : bytes) text.append(QChar(toUnicode(static_cast<unsigned char>(c))));
   return text;
 }
 
+}  // namespace
+
+// Whether a text is Windows-1251 or UTF-8 is not stored: valid UTF-8 reads as UTF-8. A
+// Windows-1251 text is almost never valid UTF-8: its letters А..я are the bytes 0xC0..0xFF, and
+// UTF-8 never has two such bytes side by side. None of the program's own Russian texts (209) is
+// valid UTF-8; of 438,679 Russian words, each in small letters, capitalised and in capitals,
+// four are ("Её", "ЕЁ", "Сё", "СЁ"), and only when the word is the whole text.
+QString FromCp1251(std::string_view bytes) {
+  if (isUtf8(bytes)) return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+  return fromWindows1251(bytes);
+}
+
 std::string ToCp1251(const QString& text) {
   std::string bytes;
   bytes.reserve(size_t(text.size()));
   for (QChar ch : text) {
-    int b = toByte(ch.unicode());
-    bytes.push_back(b < 0 ? '?' : char(b));
+    const int b = toByte(ch.unicode());
+    if (b < 0) return text.toUtf8().toStdString();
+    bytes.push_back(char(b));
   }
-  return bytes;
+  // The rare Windows-1251 text that is valid UTF-8 ("Её") is kept in UTF-8, so that it reads
+  // back as it was typed; for ASCII the two are the same bytes.
+  return isUtf8(bytes) ? text.toUtf8().toStdString() : bytes;
+}
+
+char ToCp1251Char(QChar ch) {
+  const int b = toByte(ch.unicode());
+  return b < 0 ? '?' : char(b);
+}
+
+QString FromFileName(std::string_view bytes) { return FromCp1251(bytes); }
+
+// A dialog gives back the name it was offered as an absolute path without "//" or "./".
+std::string ToFileName(const QString& name, std::string_view was) {
+  if (!was.empty()) {
+    const auto samePath = [](const QString& path) {
+      return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    };
+    const QString shown = FromFileName(was);
+    if (shown == name || samePath(shown) == samePath(name)) return std::string(was);
+  }
+  return QFile::encodeName(name).toStdString();
+}
+
+std::string CutText(std::string_view bytes, size_t max) {
+  if (bytes.size() <= max) return std::string(bytes);
+  size_t end = max;
+  if (isUtf8(bytes)) {
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+  }
+  return std::string(bytes.substr(0, end));
 }
 
 std::string AnsiUpperCase(std::string_view bytes) { return ToCp1251(FromCp1251(bytes).toUpper()); }

@@ -29,8 +29,7 @@ char TypedChar(const QKeyEvent* event) {
   if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return 0;
   QString text = event->text();
   if (text.isEmpty() || !text[0].isPrint()) return 0;
-  std::string bytes = ToCp1251(text.left(1));
-  return bytes.empty() ? 0 : bytes[0];
+  return ToCp1251Char(text.at(0));
 }
 
 TCustomEdit::TCustomEdit(QWidget* parent) : QLineEdit(parent) {

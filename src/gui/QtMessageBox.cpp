@@ -126,7 +126,9 @@ QMessageBox::StandardButton StandardButtonFor(int result) {
 }
 
 // The box belongs to the window it is about (DialogOwner) and stands above the program's
-// windows (ExecModal). It lives on the heap: should its owner be destroyed while it is open, the
+// windows (ExecModal). Its text and caption are byte texts, read as FromCp1251 reads them: the
+// fixed parts of the program's boxes are English, so a text that joins one with a file name
+// (UTF-8, as the disk names it) or a system message reads whole. It lives on the heap: should its owner be destroyed while it is open, the
 // owner deletes it, and the answer is then the escape button's.
 int ShowQtMessageBox(const platform::MessageBoxRequest& request) {
   if (!request.buttons.empty()) return showNamedButtons(request);

@@ -22,12 +22,13 @@ namespace {
 constexpr const char* kSkinsFolder = "SKINS";
 
 // A folder entry's name as the names in settings and skin files (Windows-1251) spell it; nothing
-// when the name has a character that Windows-1251 lacks: no such name can spell it.
+// when the name has a character that Windows-1251 lacks: a setting keeps such a name in UTF-8,
+// and finds the folder by its exact spelling.
 std::optional<std::string> ansiSpelling(const std::string& entry) {
   const QString text = skin::EntryName(entry);
-  std::string ansi = gui::ToCp1251(text);
-  if (gui::FromCp1251(ansi) != text) return std::nullopt;
-  return ansi;
+  for (QChar c : text)
+    if (c != u'?' && gui::ToCp1251Char(c) == '?') return std::nullopt;
+  return gui::ToCp1251(text);
 }
 
 // `name` is Windows-1251 and compares as the profile functions compare names: "Зима" finds the

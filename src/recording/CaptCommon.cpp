@@ -99,7 +99,7 @@ std::string DefaultedPath(const std::string& setting, const char* name) {
   return folder + name;
 }
 
-QString FromFileName(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
+QString FromFileName(const std::string& path) { return gui::FromFileName(path); }
 
 std::string VolumeOf(const std::string& path) { return volumeOf(path); }
 

@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "core/SystemUtils.h"
 #include "core/TvStandardPath.h"
+#include "gui/Cp1251.h"
 #include "platform/environment/Environment.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/mixer/Mixer.h"
@@ -38,7 +39,7 @@ void call(const std::function<void()>& hook) {
 
 // Asks for a program until the user picks a "*.exe" file or cancels.
 void chooseProgram(QWidget* owner, QLineEdit* edit) {
-  const OpenFileRequest request{"exe", ToSetting(edit->text()), "Exe files|*.exe", owner};
+  const OpenFileRequest request{"exe", gui::ToFileName(edit->text()), "Exe files|*.exe", owner};
   // A Linux program has no extension: any file that exists is taken.
   if (std::optional<std::string> name = FileChooser()(request)) edit->setText(FromSetting(*name));
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "gui/Cp1251.h"
 #include "gui/ModalDialog.h"
 #include "platform/environment/Environment.h"
 #include "platform/shell/FileDialogColumns.h"
@@ -17,14 +18,14 @@ namespace {
 SettingsDialogState state;
 
 std::optional<std::string> desktopChooser(const OpenFileRequest& request) {
-  QFileDialog dialog(request.owner, QString(), QString::fromLocal8Bit(request.fileName.c_str()),
+  QFileDialog dialog(request.owner, QString(), gui::FromFileName(request.fileName),
                      platform::FileDialogNameFilters(QString::fromStdString(request.filter))
                          .join(";;"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   platform::FitFileDialogColumns(dialog);
   if (gui::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
-  return std::string(dialog.selectedFiles().front().toLocal8Bit().constData());
+  return gui::ToFileName(dialog.selectedFiles().front(), request.fileName);
 }
 
 bool desktopOpener(const std::string& link) {

@@ -22,7 +22,7 @@ enum GridColumn : int {
   kGridColumns
 };
 
-// Longest channel name the table keeps, in bytes.
+// Longest channel name the table keeps, in bytes (cut by gui::CutText).
 constexpr size_t kMaxChannelName = 259;
 
 class ChannelGrid {

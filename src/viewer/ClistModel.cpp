@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/HardwareTables.h"
+#include "gui/Cp1251.h"
 #include "viewer/ViewerGlobals.h"
 
 namespace {
@@ -73,7 +74,7 @@ int ChannelListModel::appendRows(const std::vector<std::string>& frequencies,
     const int n = grid_.RowCount();
     grid_.SetRowCount(n + 1);
     grid_.SetCell(kColNumber, n, std::to_string(n));
-    grid_.SetCell(kColName, n, d.name.substr(0, kMaxChannelName));
+    grid_.SetCell(kColName, n, gui::CutText(d.name, kMaxChannelName));
     grid_.SetCell(kColSystem, n, standard);
     for (int v = 0; v < kChannelValues; ++v)
       grid_.SetCell(kColVolume + v, n, std::to_string(d.values[size_t(v)]));
@@ -154,7 +155,7 @@ void ChannelListModel::SetFrequencyText(const std::string& text) {
 }
 
 void ChannelListModel::SetName(const std::string& name) {
-  const std::string cut = name.substr(0, kMaxChannelName);
+  const std::string cut = gui::CutText(name, kMaxChannelName);
   if (ChannelRecord* e = selectedRecord()) e->Name = cut;
   grid_.SetCell(kColName, grid_.Row(), cut);
 }

@@ -43,7 +43,7 @@ extern bool& ReSetBusy;
 extern float& MasterVolumeLevel;
 // Names of the inputs by CurInput: " TV", "AV", "SVHS".
 extern const std::array<const char*, 3> InputNames;
-// The application title as ReSet last made it (at most kTitleTextMax characters).
+// The application title as ReSet last made it (at most kTitleTextMax bytes).
 constexpr size_t kTitleTextMax = 39;
 extern std::string& TitleText;
 // True when a switch to an FM radio channel left full screen; the next TV channel restores it.

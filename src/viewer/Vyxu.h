@@ -383,8 +383,8 @@ void ApplySaturation();
 // Checks the tray menu's item of a channel row and unchecks the other channel items; a row
 // without an item checks nothing.
 void CheckChannelMenuItem(int row);
-// The title for a row: "The Vyx98 - " + its shown name + " (number)", cut to kTitleTextMax
-// characters.
+// The title for a row: "The Vyx98 - " + its shown name + " (number)", cut to kTitleTextMax bytes
+// (gui::CutText).
 std::string ChannelTitle(int row);
 // What the tray menu, its icon's hint, the title and the panel's title bar call a row: its
 // name, or for a name with nothing to see (rows added from the scan's found list have none) its

@@ -11,6 +11,7 @@
 #include "controls/Rxslider.h"
 #include "core/Channels.h"
 #include "core/Settings.h"
+#include "gui/Cp1251.h"
 #include "gui/ModalDialog.h"
 #include "platform/environment/Environment.h"
 #include "platform/shell/FileDialogColumns.h"
@@ -27,7 +28,7 @@ std::string saveFileName(const std::string& title, const std::string& file,
                          const std::string& defaultExt, const std::string& filter) {
   // The filters go in with the name, before it: a filter set later would give the proposed
   // name the extension of its first pattern.
-  QFileDialog dialog(Form3, QString::fromStdString(title), QString::fromLocal8Bit(file.c_str()),
+  QFileDialog dialog(Form3, QString::fromStdString(title), gui::FromFileName(file),
                      platform::FileDialogNameFilters(QString::fromStdString(filter)).join(";;"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
@@ -39,7 +40,7 @@ std::string saveFileName(const std::string& title, const std::string& file,
     if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
       name->setText(proposed.filePath());
   if (gui::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front().toLocal8Bit().toStdString();
+  return gui::ToFileName(dialog.selectedFiles().front(), file);
 }
 
 }  // namespace

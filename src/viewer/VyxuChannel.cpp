@@ -50,8 +50,7 @@ std::string ChannelTitle(int row) {
                                                : std::to_string(row + 1);
   const std::string name = validRow(row) ? ChannelShownName(row) : std::string();
   std::string title = "The Vyx98 - " + name + " (" + suffix + ")";
-  if (title.size() > kTitleTextMax) title.resize(kTitleTextMax);
-  return title;
+  return gui::CutText(title, kTitleTextMax);
 }
 
 void TForm1::ReSet() {

@@ -84,6 +84,8 @@ using Log = std::vector<std::string>;
 
 TEST(TrayHint, TipIsTheShortHintCutTo63Characters) {
   const std::string s63(63, 'x'), s64(64, 'y'), s70(70, 'z');
+  std::string jp30;  // 日 in UTF-8, 30 times
+  for (int i = 0; i < 30; ++i) jp30 += "\xE6\x97\xA5";
   struct Case {
     std::string hint, tip;
   } cases[] = {
@@ -96,6 +98,8 @@ TEST(TrayHint, TipIsTheShortHintCutTo63Characters) {
       {s64, s64.substr(0, 63)},
       {s70 + "|rest", s70.substr(0, 63)},
       {"\xCF\xE5\xF0\xE2\xFB\xE9|x", "\xCF\xE5\xF0\xE2\xFB\xE9"},  // Windows-1251 bytes
+      {jp30, jp30.substr(0, 63)},  // 21 of 30 three-byte characters
+      {"x" + jp30, "x" + jp30.substr(0, 60)},  // never cut inside one
   };
   for (const Case& c : cases) EXPECT_EQ(TipOfHint(c.hint), c.tip) << c.hint;
 }

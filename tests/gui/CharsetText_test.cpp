@@ -55,12 +55,19 @@ TEST(CharsetText, EachSetReadsTheBytesInItsCodePage) {
   }
 }
 
-TEST(CharsetText, TextBecomesItsWindows1251BytesFirst) {
+// A text with a character that Windows-1251 lacks is kept in UTF-8 (Cp1251.h): it shows as it
+// is in every set, a typed channel name in the OSD included.
+TEST(CharsetText, TextBecomesItsBytesFirst) {
+  const QString russian = QString::fromUtf8("Громкость");
   const QString greek = QString::fromUtf8("Ω Громкость");
   for (int asItIs : {kDefault, kRussian, kSymbol})
     EXPECT_EQ(gui::TextInCharset(greek, asItIs), greek) << "set " << asItIs << " shows any text";
-  EXPECT_EQ(gui::TextInCharset(greek, kGreek), QString::fromUtf8("? Γπξμκξρςό"))
-      << "a character Windows-1251 has no byte for becomes '?'";
+  EXPECT_EQ(gui::TextInCharset(russian, kGreek), QString::fromUtf8("Γπξμκξρςό"));
+  for (int charset : {kGreek, kShiftJis, kAnsi}) {
+    EXPECT_EQ(gui::TextInCharset(greek, charset), greek) << "set " << charset;
+    EXPECT_EQ(gui::TextInCharset(gui::ToCp1251(QString::fromUtf8("Ü 日本")), charset),
+              QString::fromUtf8("Ü 日本")) << "set " << charset;
+  }
 }
 
 TEST(CharsetText, EveryByteOfEveryCodePageGivesText) {

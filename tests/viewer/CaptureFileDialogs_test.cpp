@@ -14,6 +14,7 @@
 #include <string>
 
 #include "PanelFixture.h"
+#include "core/Settings.h"
 #include "platform/capture/CaptureWindow.h"
 #include "recording/Capt.h"
 #include "recording/CaptHost.h"
@@ -126,6 +127,58 @@ TEST_F(FileDialogTest, ARefusedNameComesBackWithItsWholePath) {
   timer.start(0);
   Form3->Button5Click();
   EXPECT_EQ(offered, missing);
+}
+
+// A name accepted as the dialog offers it names the same file: a WAV name that is not UTF-8
+// (copied from a Windows disk) keeps its bytes, and a program named in Cyrillic letters (UTF-8)
+// is offered and comes back as it is named.
+TEST_F(FileDialogTest, ANameAcceptedAsOfferedNamesTheSameFile) {
+  startWithChannels(1);
+  const std::string latin1 = dir() + "/caf\xE9.wav";
+  const std::string program =  // Прога, as the dialog spells a path
+      fs::path(dir() + "/\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD0\xB0").lexically_normal().string();
+  for (const std::string& name : {latin1, program}) std::ofstream(name) << "x";
+  // Opens a dialog with `open` and accepts the name it offers; whatever asks again (the dialog's
+  // own "not found" box, a dialog for another name) is cancelled. Gives the name offered.
+  auto acceptAsOffered = [](const std::function<void()>& open) {
+    QString offered;
+    int dialogs = 0;
+    QFileDialog* accepting = nullptr;
+    bool accepted = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!modal) return;
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (dialog && dialog == accepting && !accepted) return;  // its Save or Open is to come
+      if (dialog && dialog != accepting && ++dialogs == 1) {
+        offered = dialog->selectedFiles().value(0);
+        accepting = dialog;
+        // Pressed outside this tick, so that a box it shows meets the next tick.
+        QTimer::singleShot(0, dialog, [&, dialog] {
+          QMetaObject::invokeMethod(dialog, "accept");
+          accepted = true;
+        });
+        return;
+      }
+      modal->reject();
+    });
+    timer.start();
+    open();
+    EXPECT_EQ(dialogs, 1);
+    return offered;
+  };
+
+  WavFileName = latin1;
+  acceptAsOffered([] { Form3->Button9Click(); });
+  EXPECT_EQ(WavFileName, latin1);
+  EXPECT_EQ(Settings.WavFilename, latin1);
+
+  const QString programText = QString::fromStdString(program);
+  Form7->Edit1->setText(programText);
+  EXPECT_EQ(acceptAsOffered([] { Form7->SpeedButton1Click(); }), programText);
+  EXPECT_EQ(Form7->Edit1->text(), programText);
 }
 
 }  // namespace

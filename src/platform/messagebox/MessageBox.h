@@ -39,7 +39,7 @@ enum MessageBoxResult : int {
 };
 
 struct MessageBoxRequest {
-  std::string text;     // Windows-1251 bytes, as the program holds its texts
+  std::string text;     // bytes, as the program holds its texts (Windows-1251 or UTF-8)
   std::string caption;
   unsigned flags = kMbOk;  // the icon and modality; the buttons too unless `buttons` names them
   // When not empty, exactly these buttons in this order, each named by its result (the control
