@@ -114,13 +114,6 @@ bool copySound(WavFileIo& io, int out, const CopyShape& shape) {
   return failure == 0;
 }
 
-// The open file has another name too: a stop that linked it to the WAV file's name was killed
-// before it removed this one.
-bool hasOtherNames(int fd) {
-  struct stat info {};
-  return ::fstat(fd, &info) == 0 && info.st_nlink > 1;
-}
-
 // An empty file with no other name: one that a recording may take for its own.
 bool isFreshFile(int fd) {
   struct stat info {};
@@ -143,9 +136,9 @@ bool copyIntoPlace(WavFileIo& io, std::string& target, const CopyShape& shape, b
   for (int n = 0; out < 0 && n < kNumberedNames; ++n) {
     partial = partialName(target, n);
     out = OpenOwnedFile(io, partial, O_WRONLY | O_CREAT, 0644);
-    // A killed stop's copy that is the WAV file too: it is not written into; a new one takes
-    // the name.
-    if (out >= 0 && hasOtherNames(out)) {
+    // A copy that a killed run left under this name is removed, never written into: a stop
+    // killed between its link and its unlink left it as the WAV file too.
+    if (out >= 0 && !isFreshFile(out)) {
       io.unlink(partial);
       io.close(out);
       out = OpenOwnedFile(io, partial, O_WRONLY | O_CREAT | O_EXCL, 0644);
@@ -154,9 +147,7 @@ bool copyIntoPlace(WavFileIo& io, std::string& target, const CopyShape& shape, b
   }
   *opened = out >= 0;
   if (out < 0) return false;
-  // A copy that a killed run left under this name is written over.
-  int failure = io.truncate(out, 0) != 0 ? errno : 0;
-  if (failure == 0 && !copySound(io, out, shape)) failure = errno;
+  int failure = copySound(io, out, shape) ? 0 : errno;
   // A failed sync may be the first word of a write that did not reach the disk.
   if (failure == 0 && io.sync(out) != 0) failure = errno;
   // Renamed while still held, so that no other copy can take the name in between.
@@ -182,9 +173,9 @@ int tempNameNumber(const std::string& name, const std::string& first) {
 }
 
 // Another name in the folder of `tempName` for the file `file` (a stop that linked the recording
-// to its WAV name was killed before it removed the temporary name); "" when there is none.
+// to its WAV name was killed before it removed the temporary name); "" when there is none. The
+// folder is looked through whatever the link count says: some file systems always say 1.
 std::string otherNameFor(const std::string& tempName, const struct stat& file) {
-  if (file.st_nlink < 2) return "";
   const std::string folder = folderOf(tempName);
   std::error_code error;
   const std::string where = folder.empty() ? "." : folder;
