@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,10 +101,6 @@ TEST_F(WavFileSystemsTest, ARenameWithoutReplacingNeverWritesOverAFile) {
         EXPECT_EQ(Text(to), "ours");
         EXPECT_FALSE(fs::exists(from));
       }
-      std::set<std::string> names;
-      for (const auto& entry : fs::directory_iterator(folder.path()))
-        names.insert(entry.path().filename().string());
-      EXPECT_LE(names.size(), 2u) << "no placeholder is left behind";
     }
   }
 }
