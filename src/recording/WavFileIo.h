@@ -1,6 +1,7 @@
 // The WAV recorder's file operations in one place, so that tests can make them fail the way a
-// full disk or a second file system does: a write that stops at a chosen byte, a rename that
-// cannot cross to another file system. The program uses the POSIX calls themselves.
+// full disk or another file system does: a write that stops at a chosen byte, a rename that
+// cannot cross to another file system, a file system that refuses a rename without replacing or
+// a hard link. The program uses the POSIX calls themselves.
 #pragma once
 
 #include <sys/types.h>
@@ -25,8 +26,12 @@ public:
   // without waiting): it belongs to this open file and goes with its last close, however the
   // program ends. -1 with EWOULDBLOCK when another open file holds it.
   virtual int lock(int fd);
-  // Renames `from` to `to`; with `replace` false an existing `to` fails with EEXIST.
+  // Renames `from` to `to`; with `replace` false an existing `to` fails with EEXIST, and a file
+  // system that cannot rename without replacing (NFS, most FUSE file systems) fails with EINVAL:
+  // RenameWithoutReplacing goes on from there.
   virtual int rename(const std::string& from, const std::string& to, bool replace);
+  // A second name `to` for the file `from` (link); an existing `to` fails with EEXIST.
+  virtual int link(const std::string& from, const std::string& to);
   virtual int unlink(const std::string& path);
 
   // The operations in use: the ones a test installed (WavFileSeam), else the POSIX calls.
@@ -36,6 +41,13 @@ public:
 // The operations a test installed; null: the POSIX calls (PosixWavFiles).
 extern WavFileIo*& WavFileSeam;
 extern WavFileIo& PosixWavFiles;
+
+// Renames `from` to `to` unless `to` exists (-1 with EEXIST then), on every file system: where
+// the rename cannot promise that, `from` is linked to `to` and then unlinked, or, where hard
+// links are refused too, `to` is created exclusively as a placeholder of ours and `from` renamed
+// onto it. A file that takes the name meanwhile is never written over. As rename: -1 with errno
+// set on failure, and then `from` still names the file.
+int RenameWithoutReplacing(WavFileIo& io, const std::string& from, const std::string& to);
 
 // Writes all of `size` bytes, again after an interrupted or short write; returns the bytes
 // written before a failure (errno says why).

@@ -79,7 +79,7 @@ int renameToFreeName(WavFileIo& io, const std::string& from, std::string& name, 
   if (replace) return io.rename(from, name, true);
   for (int tries = 0; tries < kRenameTries; ++tries) {
     NextFreeFileName(name);
-    if (io.rename(from, name, false) == 0) return 0;
+    if (RenameWithoutReplacing(io, from, name) == 0) return 0;
     if (errno != EEXIST) return -1;
     // Taken meanwhile, or a name the look does not see (a link to nothing).
     IncrementFileName(name);
@@ -114,6 +114,12 @@ bool copySound(WavFileIo& io, int out, const CopyShape& shape) {
   return failure == 0;
 }
 
+// An empty file with no other name: one that a recording may take for its own.
+bool isFreshFile(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && info.st_size == 0 && info.st_nlink == 1;
+}
+
 // The name of the copy on its way to `target`: "take.wav.part", then "take.wav.1.part", ...
 std::string partialName(const std::string& target, int n) {
   return target + (n ? "." + std::to_string(n) : std::string()) + ".part";
@@ -130,13 +136,18 @@ bool copyIntoPlace(WavFileIo& io, std::string& target, const CopyShape& shape, b
   for (int n = 0; out < 0 && n < kNumberedNames; ++n) {
     partial = partialName(target, n);
     out = OpenOwnedFile(io, partial, O_WRONLY | O_CREAT, 0644);
+    // A copy that a killed run left under this name is removed, never written into: a stop
+    // killed between its link and its unlink left it as the WAV file too.
+    if (out >= 0 && !isFreshFile(out)) {
+      io.unlink(partial);
+      io.close(out);
+      out = OpenOwnedFile(io, partial, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    }
     if (out < 0 && errno != EWOULDBLOCK) break;
   }
   *opened = out >= 0;
   if (out < 0) return false;
-  // A copy that a killed run left under this name is written over.
-  int failure = io.truncate(out, 0) != 0 ? errno : 0;
-  if (failure == 0 && !copySound(io, out, shape)) failure = errno;
+  int failure = copySound(io, out, shape) ? 0 : errno;
   // A failed sync may be the first word of a write that did not reach the disk.
   if (failure == 0 && io.sync(out) != 0) failure = errno;
   // Renamed while still held, so that no other copy can take the name in between.
@@ -161,10 +172,23 @@ int tempNameNumber(const std::string& name, const std::string& first) {
   return std::stoi(digits);
 }
 
-bool isEmptyFile(int fd) {
-  struct stat info {};
-  return ::fstat(fd, &info) == 0 && info.st_size == 0;
+// Another name in the folder of `tempName` for the file `file` (a stop that linked the recording
+// to its WAV name was killed before it removed the temporary name); "" when there is none. The
+// folder is looked through whatever the link count says: some file systems always say 1.
+std::string otherNameFor(const std::string& tempName, const struct stat& file) {
+  const std::string folder = folderOf(tempName);
+  std::error_code error;
+  const std::string where = folder.empty() ? "." : folder;
+  for (const auto& entry : std::filesystem::directory_iterator(where, error)) {
+    const std::string name = folder + entry.path().filename().string();
+    struct stat named {};
+    if (name != tempName && ::lstat(name.c_str(), &named) == 0 && named.st_dev == file.st_dev &&
+        named.st_ino == file.st_ino)
+      return name;
+  }
+  return "";
 }
+
 
 // The sound of a leftover file with a header, as far as its header counts it and the file
 // holds it; its header and length made to agree. False when it could not be written.
@@ -220,8 +244,9 @@ bool CreateTempWave(bool withHeader) {
     if (n > 0) IncrementFileName(TempWaveFileName);
     fd = OpenOwnedFile(io, TempWaveFileName, O_WRONLY | O_CREAT, 0644);
     if (fd < 0 && errno != EWOULDBLOCK) return false;
-    // A recording that could not be kept when it was found stays as it is.
-    if (fd >= 0 && !isEmptyFile(fd)) {
+    // A recording that could not be kept when it was found stays as it is, as does a file
+    // that is a WAV file too.
+    if (fd >= 0 && !isFreshFile(fd)) {
       io.close(fd);
       fd = -1;
     }
@@ -313,6 +338,12 @@ std::string RecoverTempWave(const std::string& tempName, const std::string& wavF
   struct stat info {};
   std::vector<uint8_t> head(kHeadBytes);
   ssize_t got = ::fstat(fd, &info) == 0 ? io.read(fd, head.data(), head.size()) : -1;
+  // The recording is in place already: only the stop's last step, removing this name, was left.
+  if (got >= 0 && !otherNameFor(tempName, info).empty()) {
+    io.unlink(tempName);
+    io.close(fd);
+    return "";
+  }
   if (got <= 0) {
     if (got == 0) io.unlink(tempName);  // nothing was recorded into it
     io.close(fd);

@@ -67,5 +67,7 @@ std::string KeepTempWave(const std::string& tempName, const std::string& wavFile
 // A temporary file that a recording left behind when it never stopped: a file with a header
 // is cut back to the sound its header counts and finished as a WAV file (a bare one is taken as
 // it is), then kept under a free name (KeepTempWave). Returns that name; "" when there was no
-// such file (an empty one is removed) or another copy holds it: its recording runs.
+// such file (an empty one is removed), when another copy holds it (its recording runs), or when
+// another name in its folder holds the same file (a stop that linked it to its WAV name and was
+// killed before it removed the temporary name, which goes now).
 std::string RecoverTempWave(const std::string& tempName, const std::string& wavFileName);

@@ -25,6 +25,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/shutdown/SystemShutdown.h"
 #include "recording/Capt.h"
+#include "recording/WavRecording.h"
 #include "viewer/ProcessExit.h"
 #include "viewer/Schu.h"
 #include "viewer/Screenshot.h"
@@ -82,10 +83,12 @@ void storeWindowState(TForm1& panel) {
   }
 }
 
-// The exit code of the end: what was asked for, or a failure when something was not saved, or
-// a run without a user failed (a screenshot not written, a box nobody read).
+// The exit code of the end: what was asked for, or a failure when something was not saved, a
+// WAV recording's write failed (however the program ends after it: its box answered, or a
+// signal or the panel's close while the box is up), or a run without a user failed (a
+// screenshot not written, a box nobody read).
 int exitCodeOfEnd(bool unsaved) {
-  const bool failed = unsaved || ScreenshotFailed || UnansweredBoxShown;
+  const bool failed = unsaved || WavWriteFailed || ScreenshotFailed || UnansweredBoxShown;
   return std::max(ExitCodeAsked, failed ? viewer::kFailureExitCode : 0);
 }
 

@@ -40,6 +40,10 @@ void FaultyWavFiles::limit(const std::string& folder, uint64_t bytes) {
 
 void FaultyWavFiles::ownFileSystem(const std::string& folder) { fileSystems_[normal(folder)] = true; }
 
+void FaultyWavFiles::withoutNoReplace(const std::string& folder, bool links) {
+  withoutNoReplace_[normal(folder)] = links;
+}
+
 int FaultyWavFiles::open(const std::string& path, int flags, mode_t mode) {
   const int fd = WavFileIo::open(path, flags, mode);
   if (fd >= 0) open_[fd] = path;
@@ -83,14 +87,35 @@ int FaultyWavFiles::close(int fd) {
   return WavFileIo::close(fd);
 }
 
-int FaultyWavFiles::rename(const std::string& from, const std::string& to, bool replace) {
+bool FaultyWavFiles::crossing(const std::string& from, const std::string& to) const {
   const bool fromOwn = fileSystems_.count(folderOf(from)) > 0;
   const bool toOwn = fileSystems_.count(folderOf(to)) > 0;
-  if (fromOwn != toOwn || (fromOwn && folderOf(from) != folderOf(to))) {
+  return fromOwn != toOwn || (fromOwn && folderOf(from) != folderOf(to));
+}
+
+int FaultyWavFiles::rename(const std::string& from, const std::string& to, bool replace) {
+  if (crossing(from, to)) {
     errno = EXDEV;
     return -1;
   }
+  if (!replace && withoutNoReplace_.count(folderOf(to))) {
+    errno = EINVAL;
+    return -1;
+  }
   return WavFileIo::rename(from, to, replace);
+}
+
+int FaultyWavFiles::link(const std::string& from, const std::string& to) {
+  if (crossing(from, to)) {
+    errno = EXDEV;
+    return -1;
+  }
+  const auto fileSystem = withoutNoReplace_.find(folderOf(to));
+  if (fileSystem != withoutNoReplace_.end() && !fileSystem->second) {
+    errno = EPERM;
+    return -1;
+  }
+  return WavFileIo::link(from, to);
 }
 
 }  // namespace recording_test

@@ -135,8 +135,19 @@ TEST_F(WavTwoCopiesTest, TheStartKeepsEveryNumberedLeftoverAndLeavesHeldAndOther
 
 // Two copies record under one name, and the other copy stops first: its file is left whole and
 // this copy's recording takes the next free name, on every way the stop puts the recording in
-// place; a file that was there at the start the user chose to replace.
+// place and on every kind of file system (NFS and FUSE ones cannot rename without replacing, and
+// some have no hard links either); a file that was there at the start the user chose to replace.
 TEST_F(WavTwoCopiesTest, AStopWritesOverNoFileThatAppearedDuringTheRecording) {
+  struct FileSystem {
+    const char* what;
+    bool noReplace;  // renames without replacing
+    bool links;
+  };
+  const FileSystem fileSystems[] = {
+      {"a local disk", true, true},
+      {"without rename2", false, true},
+      {"without rename2 and links", false, false},
+  };
   struct Case {
     const char* what;
     bool otherDisk;   // the name chosen while recording lies on another file system
@@ -153,47 +164,53 @@ TEST_F(WavTwoCopiesTest, AStopWritesOverNoFileThatAppearedDuringTheRecording) {
       {"there at the start", false, false, false, true},
   };
   const std::vector<uint8_t> pcm = WaveFormatBlock(DefaultWaveFormat(), MaxWavFormatSize);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ResetRecordingState();
-    fs::remove_all(folder.file("usb"));
-    for (const char* name : {"take.wav", "take1.wav"}) fs::remove(folder.file(name));
-    boxes.clear();
-    blocks.clear();
-    OtherCopyStopsFirst disks;
-    WavFileName = "take.wav";
-    if (c.thereAtStart) std::ofstream(folder.file("take.wav")) << "an older recording";
-    ASSERT_TRUE(start(1, c.startBare));
-    if (c.otherDisk) {
-      fs::create_directory(folder.file("usb"));
-      disks.ownFileSystem(folder.file("usb"));
-      WavFileName = folder.file("usb/take.wav");
-      NoteWavFileName();  // chosen while recording; nothing has that name yet
+  for (const FileSystem& fileSystem : fileSystems) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " on " + fileSystem.what);
+      ResetRecordingState();
+      fs::remove_all(folder.file("usb"));
+      for (const char* name : {"take.wav", "take1.wav"}) fs::remove(folder.file(name));
+      boxes.clear();
+      blocks.clear();
+      OtherCopyStopsFirst disks;
+      if (!fileSystem.noReplace) {
+        disks.withoutNoReplace(folder.file("usb"), fileSystem.links);
+        disks.withoutNoReplace(folder.path(), fileSystem.links);
+      }
+      WavFileName = "take.wav";
+      if (c.thereAtStart) std::ofstream(folder.file("take.wav")) << "an older recording";
+      ASSERT_TRUE(start(1, c.startBare));
+      if (c.otherDisk) {
+        fs::create_directory(folder.file("usb"));
+        disks.ownFileSystem(folder.file("usb"));
+        WavFileName = folder.file("usb/take.wav");
+        NoteWavFileName();  // chosen while recording; nothing has that name yet
+      }
+      const std::string target = ResolveWavFileName(WavFileName);
+      const std::string numbered = GetFileBaseName(target) + "1.wav";
+      disks.target = target;
+      advance(1000);
+      std::string recordedIn;
+      EXPECT_TRUE(StopWavRecording(nullptr, c.stopBare, nullptr,
+                                   [&](const std::string& file) { recordedIn = file; }));
+      const std::string ours = c.thereAtStart ? target : numbered;
+      EXPECT_EQ(recordedIn, ours);
+      if (c.stopBare)
+        EXPECT_TRUE(FileBytes(ours) == blocks) << ours << " does not hold the blocks";
+      else
+        EXPECT_EQ(CheckCompleteWav(ours, pcm, c.what), 44100);
+      EXPECT_FALSE(fs::exists(target + ".part"));
+      EXPECT_FALSE(fs::exists(TempWaveFileName));
+      if (c.thereAtStart) {
+        EXPECT_FALSE(fs::exists(numbered));
+        EXPECT_TRUE(boxes.shown().empty());
+        continue;
+      }
+      EXPECT_TRUE(Text(FileBytes(target)) == disks.sound) << target << " is not left whole";
+      ASSERT_EQ(boxes.shown().size(), 1u);
+      EXPECT_EQ(boxes.shown()[0].text, target + " appeared during the recording and is left as it "
+                                                "is.\nThe recording is saved as " + numbered + ".");
     }
-    const std::string target = ResolveWavFileName(WavFileName);
-    const std::string numbered = GetFileBaseName(target) + "1.wav";
-    disks.target = target;
-    advance(1000);
-    std::string recordedIn;
-    EXPECT_TRUE(StopWavRecording(nullptr, c.stopBare, nullptr,
-                                 [&](const std::string& file) { recordedIn = file; }));
-    const std::string ours = c.thereAtStart ? target : numbered;
-    EXPECT_EQ(recordedIn, ours);
-    if (c.stopBare)
-      EXPECT_TRUE(FileBytes(ours) == blocks) << ours << " does not hold the blocks";
-    else
-      EXPECT_EQ(CheckCompleteWav(ours, pcm, c.what), 44100);
-    EXPECT_FALSE(fs::exists(target + ".part"));
-    EXPECT_FALSE(fs::exists(TempWaveFileName));
-    if (c.thereAtStart) {
-      EXPECT_FALSE(fs::exists(numbered));
-      EXPECT_TRUE(boxes.shown().empty());
-      continue;
-    }
-    EXPECT_TRUE(Text(FileBytes(target)) == disks.sound) << target << " is not left whole";
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, target + " appeared during the recording and is left as it "
-                                              "is.\nThe recording is saved as " + numbered + ".");
   }
 }
 

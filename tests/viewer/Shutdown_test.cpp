@@ -344,6 +344,65 @@ TEST_F(ShutdownTest, AFailedWavWriteEndsInOrderWithExitCodeOne) {
   EXPECT_TRUE(std::filesystem::exists(folder_.file("rec/take.wav"))) << "the recording is kept";
 }
 
+// Any end while the WAV write-error box is up (a kill, Ctrl+C or the session's end, whose
+// orderly shut-down runs while the box waits; the window manager's close of the panel) ends with
+// exit code 1 too, the recording kept.
+TEST_F(ShutdownTest, AnEndWhileTheWavWriteErrorBoxIsUpEndsWithExitCodeOne) {
+  struct End {
+    const char* what;
+    std::function<void()> run;
+  };
+  const End ends[] = {
+      // What the termination signals' handler runs on the GUI thread.
+      {"a signal", [] { Form1->BYE(); }},
+      {"the window manager's close of the panel",
+       [] {
+         QCloseEvent close;
+         QCoreApplication::sendEvent(Form1, &close);
+       }},
+  };
+  for (const End& end : ends) {
+    SCOPED_TRACE(end.what);
+    writeChannels({kOneStation, kFiveStation});
+    ASSERT_EQ(start(), 0);
+    platform::SimWaveInControl::current().realTimePacing = false;
+    Form1->SpeedButton3Click();
+    Form3->Timer2Timer();  // the show-time set-up
+    std::filesystem::remove_all(folder_.file("rec"));
+    ASSERT_TRUE(std::filesystem::create_directory(folder_.file("rec")));
+    WavFileName = folder_.file("rec/take.wav");
+    recording_test::FaultyWavFiles disk;
+    disk.limit(folder_.file("rec"), 300000);  // full in the second second
+    Form3->Button6Click();
+    ASSERT_FALSE(Form3->Button6->isEnabled()) << "recording";
+    std::string boxUp;
+    const platform::MessageBoxHandler recording = platform::SetMessageBoxHandler(
+        [&](const platform::MessageBoxRequest& box) {
+          if (boxUp.empty()) {
+            boxUp = box.text;
+            end.run();
+          }
+          return int(platform::kIdOk);
+        });
+
+    int code = -1;
+    try {
+      for (int second = 0; second < 5; ++second) {
+        sim::Clock().advance(1000);
+        platform::PumpSimWaveIn();
+      }
+    } catch (const viewer::ProcessExited& e) {
+      code = e.exitCode;
+    }
+    platform::SetMessageBoxHandler(recording);
+    EXPECT_EQ(boxUp.substr(0, 12), "Write error\n");
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(std::filesystem::exists(folder_.file("rec/take.wav"))) << "the recording is kept";
+    TearDown();
+    SetUp();
+  }
+}
+
 // A file the shut-down cannot write keeps what it held; the user is told which and why, the
 // files that could be written are, and the program ends with a failure status.
 TEST_F(ShutdownTest, AFileThatCannotBeSavedIsToldAndKeepsItsContents) {
