@@ -293,4 +293,45 @@ bool RefDecode(const Bytes& bytes, std::vector<std::vector<uint8_t>>& frames) {
   return ok;
 }
 
+namespace {
+
+bool skipExtension(GifFileType* gif) {
+  int code = 0;
+  GifByteType* block = nullptr;
+  if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return false;
+  while (block) {
+    if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return false;
+  }
+  return true;
+}
+
+bool readWholeFrame(GifFileType* gif) {
+  if (DGifGetImageDesc(gif) == GIF_ERROR) return false;
+  std::vector<GifPixelType> line(size_t(std::max(gif->Image.Width, 1)));
+  for (int y = 0; y < gif->Image.Height; ++y) {
+    if (DGifGetLine(gif, line.data(), gif->Image.Width) == GIF_ERROR) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RefWholeFrames(const Bytes& bytes) {
+  ReadCursor cursor{&bytes};
+  int error = 0;
+  GifFileType* gif = DGifOpen(&cursor, readFromBytes, &error);
+  if (!gif) return 0;
+  int whole = 0;
+  GifRecordType type = UNDEFINED_RECORD_TYPE;
+  while (DGifGetRecordType(gif, &type) == GIF_OK && type != TERMINATE_RECORD_TYPE) {
+    bool ok = type == IMAGE_DESC_RECORD_TYPE ? readWholeFrame(gif)
+              : type == EXTENSION_RECORD_TYPE ? skipExtension(gif)
+                                              : false;
+    if (!ok) break;
+    if (type == IMAGE_DESC_RECORD_TYPE) ++whole;
+  }
+  DGifCloseFile(gif, &error);
+  return whole;
+}
+
 }  // namespace rxgiftest
