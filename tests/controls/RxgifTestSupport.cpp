@@ -222,7 +222,8 @@ struct ReadCursor {
 int readFromBytes(GifFileType* gif, GifByteType* data, int count) {
   auto* cursor = static_cast<ReadCursor*>(gif->UserData);
   size_t n = std::min(size_t(count), cursor->bytes->size() - cursor->position);
-  std::memcpy(data, cursor->bytes->data() + cursor->position, n);
+  // An empty file may have no buffer at all, which memcpy must not be given.
+  if (n > 0) std::memcpy(data, cursor->bytes->data() + cursor->position, n);
   cursor->position += n;
   return int(n);
 }
