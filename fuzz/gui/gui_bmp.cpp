@@ -1,7 +1,8 @@
 // BMP files as the bitmap class reads them (layouts, skins, decoded GIF frames): any bytes must
 // either load or raise the class library's exception, a second load must give the same pixels
-// (no pixel may depend on memory the decoder did not write), and a loaded bitmap must save and
-// load back to the same pixels.
+// (no pixel may depend on memory the decoder did not write), a load from a stream, which reads
+// the headers first and then only the bytes the picture can use, must give the same verdict and
+// pixels, and a loaded bitmap must save and load back to the same pixels.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "gui/Bitmap.h"
 #include "gui/Exceptions.h"
 #include "gui/LittleEndian.h"
+#include "gui/Streams.h"
 
 namespace {
 
@@ -26,16 +28,32 @@ bool tooCostly(const uint8_t* data, size_t size) {
   return pixels > kPixelBudget && pixels <= gui::kMaxBitmapPixels;
 }
 
+// The bitmap of the bytes read through a stream; false when that raised.
+bool loadsFromStream(const uint8_t* data, size_t size, gui::TBitmap& bitmap) {
+  gui::TMemoryStream stream;
+  stream.Write(data, int64_t(size));
+  stream.SetPosition(0);
+  try {
+    bitmap.LoadFromStream(stream);
+  } catch (const gui::Exception&) {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (tooCostly(data, size)) return 0;
-  gui::TBitmap bitmap;
+  gui::TBitmap bitmap, streamed;
+  const bool fromStream = loadsFromStream(data, size, streamed);
   try {
     bitmap.LoadFromBytes(data, size);
   } catch (const gui::Exception&) {
+    if (fromStream) std::abort();
     return 0;
   }
+  if (!fromStream || streamed.Image() != bitmap.Image()) std::abort();
   gui::TBitmap again;
   again.LoadFromBytes(data, size);
   if (again.Image() != bitmap.Image()) std::abort();

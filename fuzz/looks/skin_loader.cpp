@@ -74,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::DropProfileCache();
 
   Settings.Skin = "fuzz";
-  LoadSkin();
-  FinishSkin();
+  if (LoadSkin()) FinishSkin();
   drawPictures(*Form1);
   std::filesystem::remove_all(folder);
   return 0;

@@ -177,6 +177,9 @@ private:
                                                 int& kept, bool& cut);
   void readApplication(const uint8_t* fixed, std::string_view block);
   void readFrames(TGIFReader& reader);
+  // The signature, the logical screen and the global colour table.
+  void readScreen(TGIFReader& reader);
+  void readBlocks(TGIFReader& reader);
   void keepComments(TExtensionList& pending);
   void writeScreen(std::vector<uint8_t>& out);
   void writeLoop(std::vector<uint8_t>& out) const;

@@ -111,7 +111,21 @@ void TGIFImage::ReadStream(int64_t size, gui::TStream& stream, bool decodeFirst)
   Changed();
 }
 
+// A file cut inside a block's fixed fields (an extension's, an image descriptor, a local colour
+// table, the code size byte) after a complete frame keeps the frames before it, as a cut inside
+// a data sub-block does: the image is marked corrupted, and it is a read error unless
+// GIFLoadCorrupted. A file cut before its first frame is a read error.
 void TGIFImage::readFrames(TGIFReader& reader) {
+  readScreen(reader);
+  try {
+    readBlocks(reader);
+  } catch (const TGIFReader::ECut&) {
+    if (!GIFLoadCorrupted || frames_.empty()) throw;
+    corrupted_ = true;
+  }
+}
+
+void TGIFImage::readScreen(TGIFReader& reader) {
   version_ = readSignature(reader);
   screenWidth_ = reader.Word();
   screenHeight_ = reader.Word();
@@ -126,6 +140,10 @@ void TGIFImage::readFrames(TGIFReader& reader) {
       backgroundColor_ = ItemToColor(data_->ColorMap.Colors[background]);
     }
   }
+}
+
+// The blocks after the screen: extensions and frames up to the trailer or the end of the data.
+void TGIFImage::readBlocks(TGIFReader& reader) {
   uint8_t introducer = reader.NextIntroducer(0);
   int keptExtensions = 0, images = 0;
   while (introducer != 0 && introducer != kTrailer && !reader.AtEnd()) {

@@ -1,5 +1,6 @@
 // The one reader every field of a GIF file goes through: a cursor over the file's bytes that
-// never moves past their end. A fixed-size field cut by the end raises "Stream read error".
+// never moves past their end. A fixed-size field cut by the end raises "Stream read error", as
+// a TGIFReader::ECut, so that the image reader can tell a file cut short from damaged data.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,8 @@ namespace rxgif {
 
 class TGIFReader {
 public:
+  class ECut : public gui::EReadError {};
+
   TGIFReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
   size_t Position() const { return position_; }
@@ -21,16 +24,16 @@ public:
   const uint8_t* Current() const { return data_ + position_; }
 
   uint8_t Byte() {
-    if (AtEnd()) throw gui::EReadError();
+    if (AtEnd()) throw ECut();
     return data_[position_++];
   }
   uint16_t Word() {
     const uint8_t* p = Take(2);
     return uint16_t(p[0] | p[1] << 8);
   }
-  // The next count bytes, or EReadError when fewer remain.
+  // The next count bytes, or ECut when fewer remain.
   const uint8_t* Take(size_t count) {
-    if (count > Remaining()) throw gui::EReadError();
+    if (count > Remaining()) throw ECut();
     const uint8_t* p = data_ + position_;
     position_ += count;
     return p;

@@ -207,10 +207,23 @@ std::vector<uint8_t> TBitmap::SaveToBytes() const {
   return WriteBmpFile(image_, format_, palette_);
 }
 
+// The headers first: a picture larger than a bitmap may be is refused before its pixels are
+// read, and only the bytes the picture can use are read, so that a file of any size costs no
+// more than the largest bitmap. A header that claims more than the stream holds is a read error
+// once the stream's bytes are read, never an allocation of the claim.
 void TBitmap::LoadFromStream(TStream& stream) {
-  int64_t size = std::max<int64_t>(stream.Size() - stream.Position(), 0);
-  std::vector<uint8_t> data(static_cast<size_t>(size));
-  stream.ReadBuffer(data.data(), size);
+  const int64_t rest = std::max<int64_t>(stream.Size() - stream.Position(), 0);
+  std::vector<uint8_t> data(static_cast<size_t>(std::min<int64_t>(rest, kBmpHeadBytes)));
+  stream.ReadBuffer(data.data(), int64_t(data.size()));
+  if (!data.empty()) {
+    const size_t extent = BmpFileExtent(data.data(), data.size(), size_t(rest));
+    const size_t head = data.size();
+    if (extent > head) {
+      data.resize(size_t(std::min<int64_t>(rest, int64_t(extent))));
+      stream.ReadBuffer(data.data() + head, int64_t(data.size() - head));
+    }
+  }
+  stream.Seek(0, soFromEnd);
   LoadFromBytes(data.data(), data.size());
 }
 

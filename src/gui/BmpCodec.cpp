@@ -38,6 +38,10 @@ void readMasks(const uint8_t* p, DibInfo& info, int count) {
   for (int i = 0; i < count; ++i) info.masks[i] = u32(p + 4 * i);
 }
 
+bool compressed(const DibInfo& info) {
+  return info.compression == BI_RLE8 || info.compression == BI_RLE4;
+}
+
 DibInfo parseHeader(const uint8_t* data, size_t size) {
   DibInfo info;
   if (size < 4) invalid();
@@ -66,8 +70,10 @@ DibInfo parseHeader(const uint8_t* data, size_t size) {
     info.height = -info.height;
     info.topDown = true;
   }
-  if (info.width <= 0 || info.height <= 0 || int64_t(info.width) * info.height > kMaxBitmapPixels) {
-    invalid();
+  if (info.width <= 0 || info.height <= 0) invalid();
+  if (int64_t(info.width) * info.height > kMaxBitmapPixels) {
+    throw EInvalidGraphic(FormatText(kBitmapTooLarge, info.width, info.height,
+                                     static_cast<long long>(kMaxBitmapPixels)));
   }
   bool bitsOk = info.bits == 1 || info.bits == 4 || info.bits == 8 || info.bits == 16 ||
                 info.bits == 24 || info.bits == 32;
@@ -76,6 +82,7 @@ DibInfo parseHeader(const uint8_t* data, size_t size) {
                        (info.compression == BI_RLE4 && info.bits == 4 && !info.topDown) ||
                        (info.compression == BI_BITFIELDS && (info.bits == 16 || info.bits == 32));
   if (!bitsOk || !compressionOk) invalid();
+  if (compressed(info) && int64_t(info.width) * info.height > kMaxCompressedPixels) invalid();
   if (info.compression == BI_BITFIELDS && headerSize == 40) {
     if (size < info.headerBytes + 12) invalid();
     readMasks(data + info.headerBytes, info, 3);
@@ -172,7 +179,6 @@ DibImage decodeBits(const DibInfo& info, const uint8_t* bits, size_t size, int r
 
 // Run-length encoded pixels: every pixel the stream leaves out is colour index 0.
 DibImage decodeCompressed(const uint8_t* bits, size_t size, const DibInfo& info) {
-  if (int64_t(info.width) * info.height > kMaxCompressedPixels) invalid();
   std::vector<uint8_t> indexes = DecodeRle(bits, size, info.width, info.height, info.bits);
   DibImage result;
   result.format = FormatForBits(info.bits);
@@ -224,15 +230,45 @@ DibImage ReadDib(const uint8_t* data, size_t size, int rows, bool keepAlpha, siz
   return image;
 }
 
-DibImage ReadBmpFile(const uint8_t* data, size_t size) {
+namespace {
+
+// The header of a BMP file whose first `size` bytes are `data`.
+DibInfo parseFileHeader(const uint8_t* data, size_t size) {
   if (size < 14 || data[0] != 'B' || data[1] != 'M') invalid();
-  DibInfo info = parseHeader(data + 14, size - 14);
-  // The pixels start where the file header says, when that is past the colour table.
+  return parseHeader(data + 14, size - 14);
+}
+
+// The pixels start where the file header says, when that is past the colour table and within
+// the file of `fileSize` bytes.
+size_t pixelOffset(const uint8_t* data, size_t fileSize, const DibInfo& info) {
   size_t offset = u32(data + 10);
-  if (offset < 14 + info.headerBytes || offset > size) offset = 14 + info.headerBytes;
-  if (info.compression == BI_RLE8 || info.compression == BI_RLE4) {
-    return decodeCompressed(data + offset, size - offset, info);
-  }
+  if (offset < 14 + info.headerBytes || offset > fileSize) offset = 14 + info.headerBytes;
+  return offset;
+}
+
+// The most bytes run-length data of the picture can use: a jump of one pixel for every pixel
+// (four bytes each), an end of line for every row and the end of the bitmap. Longer data holds
+// jumps that go nowhere, and what follows them is not read: a file of any length costs no more
+// than its picture.
+size_t rleBytes(const DibInfo& info) {
+  return (4 * size_t(info.width) + 2) * size_t(info.height) + 2;
+}
+
+}  // namespace
+
+size_t BmpFileExtent(const uint8_t* head, size_t headSize, size_t fileSize) {
+  const DibInfo info = parseFileHeader(head, headSize);
+  const size_t pixels = compressed(info)
+                            ? rleBytes(info)
+                            : size_t(DibStride(info.width, info.bits)) * size_t(info.height);
+  return pixelOffset(head, fileSize, info) + pixels;
+}
+
+DibImage ReadBmpFile(const uint8_t* data, size_t size) {
+  DibInfo info = parseFileHeader(data, size);
+  size_t offset = pixelOffset(data, size, info);
+  if (compressed(info))
+    return decodeCompressed(data + offset, std::min(size - offset, rleBytes(info)), info);
   return decodeBits(info, data + offset, size - offset, info.height, false);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -15,6 +16,13 @@ namespace gui {
 // before anything is allocated. Every decoder that hands its pictures to bitmaps (the GIF reader
 // too) refuses larger pictures by this same limit.
 inline constexpr int64_t kMaxBitmapPixels = int64_t(1) << 24;
+// What a BMP file whose header asks for more pixels raises (EInvalidGraphic), formatted with its
+// width, its height and the limit.
+inline constexpr const char* kBitmapTooLarge =
+    "Bitmap image is too large: %d x %d pixels, more than %lld";
+// The bytes a BMP file's headers and colour table can take: the file header, the largest info
+// header, bit-field masks and a full 256-entry table.
+inline constexpr size_t kBmpHeadBytes = 14 + 1024 + 12 + 256 * 4;
 
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 
@@ -36,6 +44,12 @@ DibImage ReadBmpFile(const uint8_t* data, size_t size);
 // `palette` (padded with black to the full table) and take each pixel's nearest entry.
 std::vector<uint8_t> WriteBmpFile(const QImage& pixels, TPixelFormat format,
                                   const std::vector<QRgb>& palette);
+
+// How many of a BMP file's bytes its picture can use (headers, table and pixels), judged from
+// its first bytes `head` (kBmpHeadBytes, or the whole of a shorter file) and the size of the whole
+// file: a reader takes that many and never more, whatever the file's size. Raises as ReadBmpFile
+// for a damaged or too large header, before any pixel is read.
+size_t BmpFileExtent(const uint8_t* head, size_t headSize, size_t fileSize);
 
 // A DIB without file header (as in icons): `rows` pixel rows are decoded; with keepAlpha a
 // 32-bit DIB keeps its fourth bytes as alpha. `consumed` receives the bytes of header, table

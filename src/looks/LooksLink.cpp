@@ -8,9 +8,10 @@
 
 namespace {
 
+// A skin that was not applied leaves the panel its built-in size: finishing it would size the
+// panel from the built-in background, which is two pixels narrower than the panel.
 void applySkin() {
-  LoadSkin();
-  FinishSkin();
+  if (LoadSkin()) FinishSkin();
 }
 
 // Without a skin the panel keeps its own pictures.

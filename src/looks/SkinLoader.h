@@ -13,13 +13,16 @@
 
 class QListWidget;
 
-// Reads the skin named by the settings value Skin and applies it to the main panel at once. A
-// skin folder or skin.ini that cannot be read changes nothing; a picture that does not load is
-// skipped (its target is left empty, a slider keeps the default bitmaps). Callers finish with
-// FinishSkin.
-void LoadSkin();
+// Reads the skin named by the settings value Skin and applies it to the main panel at once;
+// true when it did. A skin that is no skin (a missing skin folder or skin.ini, or a skin.ini
+// that cannot be read, is larger than the profile functions read, is empty or holds no section)
+// is said on standard error and gives the panel its built-in look back. A picture that does not
+// load is skipped (its target is left empty, a slider keeps the default bitmaps); one that
+// exists but does not load is said on standard error too. Callers finish a skin that was
+// applied with FinishSkin.
+bool LoadSkin();
 
-// What both callers do after LoadSkin: the panel takes its background's size (width - 2), the
+// What both callers do after a LoadSkin that applied a skin: the panel takes its background's size (width - 2), the
 // option glyphs show their boxes' states and the channel buttons their released pictures.
 void FinishSkin();
 

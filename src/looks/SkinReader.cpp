@@ -7,6 +7,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -17,6 +19,7 @@
 #include "core/ProfileValues.h"
 #include "gui/Bitmap.h"
 #include "gui/Controls.h"
+#include "gui/Exceptions.h"
 #include "gui/Image.h"
 #include "platform/profile/Profile.h"
 #include "looks/SkinLoader.h"
@@ -34,20 +37,34 @@ constexpr int kFontPixelLimit = 1000;
 
 
 // Every failure of a load (missing file, unreadable data, a picture that cannot be assigned) is
-// swallowed: the skin's other keys still apply.
+// caught: the skin's other keys still apply. A file that is there but does not load is said.
 // A picture is read from a plain file only: a key left out names the skin folder itself, and a
 // folder opened as a file claims a size no picture can have.
 template <typename Load>
 void guarded(const std::string& path, Load&& load) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > kMaxPictureFileBytes) {
+    SayNotUsed(path, "larger than 64 MB, more than any picture takes");
+    return;
+  }
   try {
     load();
+  } catch (const gui::Exception& e) {
+    SayNotUsed(path, e.Message());
+  } catch (const std::exception& e) {
+    SayNotUsed(path, e.what());
   } catch (...) {
+    SayNotUsed(path, "the picture cannot be read");
   }
 }
 
 }  // namespace
+
+void SayNotUsed(const std::string& path, const std::string& why) {
+  std::fprintf(stderr, "vyx: skin file %s not used: %s\n", path.c_str(), why.c_str());
+}
 
 QSize ScreenBounds() {
   const QSize largest(kCoordinateLimit, kCoordinateLimit);

@@ -2,14 +2,18 @@
 // positions, fonts, pictures, glyphs and slider bitmaps. Numbers follow the integer rule and
 // saturate; sizes and places are bounded by the desktop (a width or height by its width or
 // height, a left or top by the same either side of 0); an ordinal outside its enumeration is
-// ignored; a picture that does not load leaves its target empty and loading goes on.
+// ignored; a picture that does not load leaves its target empty and loading goes on (a picture
+// file that exists but does not load, or is larger than kMaxPictureFileBytes and is not read, is
+// said on standard error).
 #pragma once
 
 #include <QSize>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "gui/BmpCodec.h"
 #include "gui/Colors.h"
 #include "gui/Font.h"
 
@@ -54,6 +58,15 @@ inline constexpr PositionDefaults kZeroPosition{"0", "0", "0", "0"};
 // What the screens can show: the size of the desktop across all of them, at most X11's 32767
 // pixels (which also stands for it without a screen).
 QSize ScreenBounds();
+
+// The largest picture file a skin's picture is read from: the BMP file of the largest bitmap
+// (32-bit pixels, the largest headers and table). No picture a bitmap may hold takes more in any
+// format, and reading a larger file would cost memory in proportion.
+inline constexpr uintmax_t kMaxPictureFileBytes = 4 * uintmax_t(gui::kMaxBitmapPixels) +
+                                                  gui::kBmpHeadBytes;
+
+// A skin's file that is not used, said in one line on standard error: its path and why.
+void SayNotUsed(const std::string& path, const std::string& why);
 
 class Reader {
 public:

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "RxgifTestSupport.h"
+#include "gui/Exceptions.h"
 
 using namespace rxgif;
 using namespace rxgiftest;
@@ -135,3 +136,45 @@ INSTANTIATE_TEST_SUITE_P(Files, RxgifGiflibTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });
+
+// Animations cut after every byte: each prefix keeps at least the frames the reference decoder
+// reads whole, and at most one more (the frame cut inside its data, kept as far as it goes).
+// A cut after a whole frame never loses it, wherever it falls in the next frame's header: its
+// graphic control extension, image descriptor, local colour table or code size byte.
+TEST(RxgifGiflibPrefixes, EveryPrefixKeepsTheFramesTheReferenceReadsWhole) {
+  auto frame = [](int i, int localBits, int transparent, bool interlaced) {
+    RefFrame f;
+    f.left = i, f.top = i;
+    f.width = 7 - i, f.height = 5 - i;
+    f.localBits = localBits;
+    f.transparent = transparent;
+    f.interlaced = interlaced;
+    f.delay = uint16_t(i * 3);
+    f.indexes = pixels(kNoise, f.width, f.height, localBits > 0 ? localBits : 3, unsigned(i));
+    return f;
+  };
+  const struct {
+    const char* name;
+    Bytes gif;
+  } files[] = {
+      {"local tables", RefEncode(8, 6, 2, {frame(0, 2, -1, false), frame(1, 3, 1, true),
+                                           frame(2, 1, 0, false)})},
+      {"global table", RefEncode(8, 6, 3, {frame(0, 0, 2, false), frame(1, 0, -1, false),
+                                           frame(2, 0, 4, true)})},
+  };
+  for (const auto& file : files) {
+    for (size_t n = 0; n <= file.gif.size(); ++n) {
+      const Bytes prefix(file.gif.begin(), file.gif.begin() + std::ptrdiff_t(n));
+      const int whole = RefWholeFrames(prefix);
+      TGIFImage image;
+      try {
+        Load(image, prefix);
+      } catch (const gui::Exception& e) {
+        EXPECT_EQ(whole, 0) << file.name << ", " << n << " bytes: " << e.Message();
+        continue;
+      }
+      EXPECT_GE(image.GetCount(), whole) << file.name << ", " << n << " bytes";
+      EXPECT_LE(image.GetCount(), whole + 1) << file.name << ", " << n << " bytes";
+    }
+  }
+}

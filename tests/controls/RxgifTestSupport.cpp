@@ -222,7 +222,8 @@ struct ReadCursor {
 int readFromBytes(GifFileType* gif, GifByteType* data, int count) {
   auto* cursor = static_cast<ReadCursor*>(gif->UserData);
   size_t n = std::min(size_t(count), cursor->bytes->size() - cursor->position);
-  std::memcpy(data, cursor->bytes->data() + cursor->position, n);
+  // An empty file may have no buffer at all, which memcpy must not be given.
+  if (n > 0) std::memcpy(data, cursor->bytes->data() + cursor->position, n);
   cursor->position += n;
   return int(n);
 }
@@ -291,6 +292,47 @@ bool RefDecode(const Bytes& bytes, std::vector<std::vector<uint8_t>>& frames) {
   }
   DGifCloseFile(gif, &error);
   return ok;
+}
+
+namespace {
+
+bool skipExtension(GifFileType* gif) {
+  int code = 0;
+  GifByteType* block = nullptr;
+  if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return false;
+  while (block) {
+    if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return false;
+  }
+  return true;
+}
+
+bool readWholeFrame(GifFileType* gif) {
+  if (DGifGetImageDesc(gif) == GIF_ERROR) return false;
+  std::vector<GifPixelType> line(size_t(std::max(gif->Image.Width, 1)));
+  for (int y = 0; y < gif->Image.Height; ++y) {
+    if (DGifGetLine(gif, line.data(), gif->Image.Width) == GIF_ERROR) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RefWholeFrames(const Bytes& bytes) {
+  ReadCursor cursor{&bytes};
+  int error = 0;
+  GifFileType* gif = DGifOpen(&cursor, readFromBytes, &error);
+  if (!gif) return 0;
+  int whole = 0;
+  GifRecordType type = UNDEFINED_RECORD_TYPE;
+  while (DGifGetRecordType(gif, &type) == GIF_OK && type != TERMINATE_RECORD_TYPE) {
+    bool ok = type == IMAGE_DESC_RECORD_TYPE ? readWholeFrame(gif)
+              : type == EXTENSION_RECORD_TYPE ? skipExtension(gif)
+                                              : false;
+    if (!ok) break;
+    if (type == IMAGE_DESC_RECORD_TYPE) ++whole;
+  }
+  DGifCloseFile(gif, &error);
+  return whole;
 }
 
 }  // namespace rxgiftest

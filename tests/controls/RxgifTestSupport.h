@@ -75,5 +75,8 @@ Bytes RefEncode(int screenWidth, int screenHeight, int globalBits,
                 const std::vector<RefFrame>& frames);
 // Every frame's indexes as the reference decoder reads them; false when it fails.
 bool RefDecode(const Bytes& gif, std::vector<std::vector<uint8_t>>& frames);
+// How many frames the reference decoder reads whole (descriptor, every row and the rest of the
+// data) before the first error or the trailer.
+int RefWholeFrames(const Bytes& gif);
 
 }  // namespace rxgiftest

@@ -401,9 +401,11 @@ TEST_F(RxgifReadTest, TruncatedSubBlock) {
   }
 }
 
-// A file cut inside an extension's data sub-block keeps the whole frames before it, as a file
-// cut inside image data does: the image is marked corrupted. Not tolerated, it is a read error.
-TEST_F(RxgifReadTest, CutInsideAnExtensionKeepsTheFramesBefore) {
+// A file cut inside an extension's data sub-block, or inside the fixed fields of the next
+// block (an extension's, an image descriptor, a local colour table, the code size byte), keeps
+// the whole frames before it, as a file cut inside image data does: the image is marked
+// corrupted. Not tolerated, it is a read error.
+TEST_F(RxgifReadTest, CutAfterAFrameKeepsTheFramesBefore) {
   const Bytes frame = oneFrame(2, 2, {0, 1, 2, 3});
   const Bytes whole(frame.begin(), frame.end() - 1);  // without its trailer
   struct Case {
@@ -414,6 +416,12 @@ TEST_F(RxgifReadTest, CutInsideAnExtensionKeepsTheFramesBefore) {
       {"comment, second sub-block", {'!', 0xFE, 1, 'a', 9, 'b'}},
       {"application", {'!', 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1}},
       {"plain text", {'!', 0x01, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 'a'}},
+      {"graphic control, fixed bytes", {'!', 0xF9, 4, 1, 10}},
+      {"plain text, fixed bytes", {'!', 0x01, 12, 0, 0, 0}},
+      {"application, identifier", {'!', 0xFF, 11, 'N', 'E'}},
+      {"image descriptor", {',', 0, 0, 0}},
+      {"local colour table", {',', 0, 0, 0, 0, 2, 0, 2, 0, 0x81, 1, 2, 3}},
+      {"code size byte", {'!', 0xF9, 4, 0, 0, 0, 0, 0, ',', 0, 0, 0, 0, 2, 0, 2, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -432,6 +440,12 @@ TEST_F(RxgifReadTest, CutInsideAnExtensionKeepsTheFramesBefore) {
     TGIFImage strict;
     EXPECT_THROW(Load(strict, cut), gui::EReadError);
   }
+  // Before any frame, a cut descriptor is a read error, tolerated or not.
+  Bytes first = GifBuilder().Screen(2, 2, 2).bytes();
+  first.insert(first.end(), {',', 0, 0, 0});
+  GIFLoadCorrupted = true;
+  TGIFImage none;
+  EXPECT_THROW(Load(none, first), gui::EReadError);
   // Before any frame, a cut comment leaves an image without frames, and the lines before the cut.
   Bytes head = GifBuilder().Screen(2, 2, 2).bytes();
   head.insert(head.end(), {'!', 0xFE, 2, 'o', 'k', 5, 'h', 'e'});

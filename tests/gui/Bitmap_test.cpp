@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 #include "BmpTestFiles.h"
@@ -143,6 +144,7 @@ TEST(BitmapBmp, DamagedFilesRaiseTheClassLibraryErrors) {
     const char* what;
     std::vector<uint8_t> bytes;
     bool readError;
+    const char* message = "Bitmap image is not valid";
   };
   std::vector<Case> cases;
   auto damaged = [&](const char* what, size_t at, uint8_t value) {
@@ -156,9 +158,12 @@ TEST(BitmapBmp, DamagedFilesRaiseTheClassLibraryErrors) {
   damaged("compression", 30, 7);
   damaged("zero width", 18, 0);
   cases.push_back({"short header", std::vector<uint8_t>(good.begin(), good.begin() + 30), false});
-  cases.push_back({"short pixels", std::vector<uint8_t>(good.begin(), good.end() - 5), true});
+  cases.push_back({"short pixels", std::vector<uint8_t>(good.begin(), good.end() - 5), true,
+                   "Stream read error"});
+  // Larger than a bitmap may be: the refusal says so, with the size the header asks for.
   std::vector<uint8_t> huge = fileBytes(infoHeader(100000, 100000, 24, 0), {});
-  cases.push_back({"huge", huge, false});
+  cases.push_back({"huge", huge, false,
+                   "Bitmap image is too large: 100000 x 100000 pixels, more than 16777216"});
   for (const Case& c : cases) {
     TBitmap bitmap;
     try {
@@ -166,11 +171,87 @@ TEST(BitmapBmp, DamagedFilesRaiseTheClassLibraryErrors) {
       ADD_FAILURE() << c.what << ": loaded";
     } catch (const EReadError& e) {
       EXPECT_TRUE(c.readError) << c.what;
-      EXPECT_EQ(e.Message(), "Stream read error");
+      EXPECT_EQ(e.Message(), c.message) << c.what;
     } catch (const EInvalidGraphic& e) {
       EXPECT_FALSE(c.readError) << c.what;
-      EXPECT_EQ(e.Message(), "Bitmap image is not valid");
+      EXPECT_EQ(e.Message(), c.message) << c.what;
     }
+  }
+}
+
+namespace {
+
+// A stream of `size` bytes that holds `head` and then zeros, made up as they are read, so that
+// a stream as large as a sparse file costs nothing; it counts the bytes read.
+class ClaimedStream : public TStream {
+public:
+  ClaimedStream(std::vector<uint8_t> head, int64_t size) : head_(std::move(head)), size_(size) {}
+  int64_t Read(void* buffer, int64_t count) override {
+    count = std::clamp<int64_t>(count, 0, size_ - position_);
+    auto* out = static_cast<uint8_t*>(buffer);
+    for (int64_t i = 0; i < count; ++i, ++position_)
+      out[i] = position_ < int64_t(head_.size()) ? head_[size_t(position_)] : 0;
+    read_ += count;
+    return count;
+  }
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t offset, TSeekOrigin origin) override {
+    const int64_t base = origin == soFromBeginning ? 0 : origin == soFromCurrent ? position_ : size_;
+    position_ = std::clamp<int64_t>(base + offset, 0, size_);
+    return position_;
+  }
+  void SetSize(int64_t) override {}
+  int64_t BytesRead() const { return read_; }
+
+private:
+  std::vector<uint8_t> head_;
+  int64_t size_;
+  int64_t position_ = 0, read_ = 0;
+};
+
+}  // namespace
+
+// A BMP stream is read header first: a picture larger than a bitmap may be is refused before its
+// pixels are read, only the bytes the picture can use are read from a longer stream (a sparse
+// file of gigabytes costs no more than its picture), and a header that claims more than the
+// stream holds is a read error.
+TEST(BitmapBmp, AStreamIsReadNoFurtherThanItsPictureNeeds) {
+  constexpr int64_t kHuge = int64_t(256) << 20;
+  constexpr int kSide = 40;  // pictures whose bytes are more than the headers' room
+  // Run-length rows of one run each, the last one ending the bitmap.
+  std::vector<uint8_t> runs(1024, 0);
+  for (int row = 0; row < kSide; ++row)
+    runs.insert(runs.end(), {uint8_t(kSide), 1, 0, uint8_t(row + 1 == kSide ? 1 : 0)});
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> head;
+    int64_t size;
+    const char* error;  // none: the picture loads
+    int64_t mostRead;   // what the picture can use
+  } cases[] = {
+      {"too large", fileBytes(infoHeader(30000, 30000, 24, 0), {}), kHuge,
+       "Bitmap image is too large: 30000 x 30000 pixels, more than 16777216", 0},
+      {"plain picture", fileBytes(infoHeader(kSide, kSide, 24, 0), {}), kHuge, nullptr,
+       14 + 40 + kSide * kSide * 3},
+      {"run-length picture", fileBytes(infoHeader(kSide, kSide, 8, 1), runs), kHuge, nullptr,
+       14 + 40 + 1024 + (4 * kSide + 2) * kSide + 2},
+      {"claims more than there is", fileBytes(infoHeader(4096, 4096, 32, 0), {}), 14 + 40,
+       "Stream read error", 14 + 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClaimedStream stream(c.head, c.size);
+    TBitmap bitmap;
+    try {
+      bitmap.LoadFromStream(stream);
+      EXPECT_EQ(c.error, nullptr) << "loaded";
+      EXPECT_EQ(bitmap.Width(), kSide);
+      EXPECT_EQ(bitmap.Height(), kSide);
+    } catch (const Exception& e) {
+      EXPECT_STREQ(e.Message().c_str(), c.error ? c.error : "");
+    }
+    // The headers' room is read first, whatever the picture needs.
+    EXPECT_LE(stream.BytesRead(), std::max(c.mostRead, int64_t(kBmpHeadBytes)));
   }
 }
 

@@ -40,8 +40,7 @@ protected:
   // What both callers do: load, then size the panel and refresh its glyphs.
   static void apply(const std::string& name) {
     Settings.Skin = name;
-    LoadSkin();
-    FinishSkin();
+    if (LoadSkin()) FinishSkin();
   }
 };
 

@@ -15,6 +15,7 @@
 #include "gui/JpegImage.h"
 #include "gui/UpDown.h"
 #include "looks/SkinReader.h"
+#include "settings/SettingsHooks.h"
 #include "viewer/SnapshotJpeg.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/Vyxu.h"
@@ -254,6 +255,83 @@ TEST_F(SkinTest, AFolderWithoutSkinIniChangesNothing) {
   EXPECT_EQ(bounds(Form1->Image2), background);
   EXPECT_EQ(Form1->size(), panel);
   EXPECT_NE(Form1->Image11->Picture().Graphic(), nullptr);
+}
+
+// A picture file larger than any picture takes, or whose header asks for more pixels than a
+// bitmap may hold, is refused before its pixels are read, with a word naming it and why; the
+// skin shows without it.
+TEST_F(SkinTest, APictureTooLargeIsRefusedUnreadWithAWord) {
+  const std::string huge = bmp(1, 1, 0);  // given a 30000 x 30000 header below
+  std::string header = huge.substr(0, 54);
+  for (int at : {18, 22}) header.replace(size_t(at), 4, std::string("\x30\x75\0\0", 4));
+  writeFile("SKINS/Big/Images/Back.bmp", header);
+  writeFile("SKINS/Big/title.bmp", header);
+  writeFile("SKINS/Big/anim.gif", kGif);
+  writeFile("SKINS/Big/min.bmp", bmp(16, 16, 0x00FF00));
+  // Sparse files: a size on disk of nothing.
+  for (const char* name : {"SKINS/Big/Images/Back.bmp", "SKINS/Big/anim.gif"})
+    std::filesystem::resize_file(folder_.file(name), uintmax_t(65) << 20);
+  writeSkin("Big",
+            "[MainForm]\nImage=Images/Back.bmp\nWidth=300\nHeight=150\n"
+            "[Caption]\nImage=title.bmp\n[Hide]\nImage=anim.gif\n[Minimize]\nImage=min.bmp\n");
+  testing::internal::CaptureStderr();
+  apply("Big");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Form1->Image2->Picture().Graphic(), nullptr);
+  EXPECT_EQ(bounds(Form1->Image2), QRect(0, 0, 300, 150));
+  EXPECT_EQ(Form1->Image1->Picture().Graphic(), nullptr);
+  EXPECT_EQ(Form1->Image12->Picture().Graphic(), nullptr);
+  EXPECT_EQ(Form1->Image11->Picture().Width(), 16);
+  const std::string skin = folder_.file("SKINS/Big/");
+  for (const std::string& word :
+       {"vyx: skin file " + skin + "Images/Back.bmp not used: larger than 64 MB",
+        "vyx: skin file " + skin + "anim.gif not used: larger than 64 MB",
+        "vyx: skin file " + skin +
+            "title.bmp not used: Bitmap image is too large: 30000 x 30000 pixels"})
+    EXPECT_NE(said.find(word), std::string::npos) << word << "\nsaid: " << said;
+  EXPECT_EQ(said.find("min.bmp"), std::string::npos) << said;
+}
+
+// A skin that is no skin (no folder, no skin.ini, an empty one, one larger than the profile
+// functions read, one without a section) is said on standard error and gives the panel its
+// built-in look and size: at the start, and after another skin.
+TEST_F(SkinTest, ASkinThatIsNoSkinGivesTheBuiltInLookAndAWord) {
+  const QSize panel = Form1->size();
+  const QRect background = bounds(Form1->Image2), label = bounds(Form1->Label1);
+  writeFile("SKINS/Good/back.bmp", bmp(100, 50, 0x336699));
+  writeSkin("Good", "[MainForm]\nImage=back.bmp\nWidth=100\nHeight=50\n");
+  writeFile("SKINS/NoIni/back.bmp", bmp(10, 10, 0));
+  writeSkin("Empty", "");
+  writeSkin("Large", "[MainForm]\nWidth=100\n");
+  std::filesystem::resize_file(folder_.file("SKINS/Large/skin.ini"), uintmax_t(17) << 20);
+  writeSkin("Plain", "MainForm Width=100\n\x01\x02");
+  const struct {
+    const char* skin;
+    const char* why;
+  } cases[] = {{"Nope", "no such file"},
+               {"NoIni", "no such file"},
+               {"Empty", "the file is empty"},
+               {"Large", "larger than 16 MB"},
+               {"Plain", "the file holds no section"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.skin);
+    const std::string word = "vyx: skin file " + folder_.file("SKINS/") + c.skin +
+                             "/skin.ini not used: " + c.why;
+    for (const char* before : {"none", "Good"}) {
+      SCOPED_TRACE(before);
+      Settings.Skin = before;
+      Looks().applyStartSkin();
+      testing::internal::CaptureStderr();
+      Settings.Skin = c.skin;
+      Looks().applySkin();
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(Form1->size(), panel);
+      EXPECT_EQ(bounds(Form1->Image2), background);
+      EXPECT_EQ(bounds(Form1->Label1), label);
+      EXPECT_NE(Form1->Image11->Picture().Graphic(), nullptr);
+      EXPECT_NE(said.find(word), std::string::npos) << "said: " << said;
+    }
+  }
 }
 
 TEST_F(SkinTest, TheListOffersNoneThenEveryFolder) {
