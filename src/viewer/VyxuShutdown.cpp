@@ -104,6 +104,9 @@ void QuitWithExitCode(int exitCode) {
 }
 
 void TForm1::BYE() {
+  // An end asked for while the end runs (a signal or the panel's close while one of its boxes
+  // is up) is that end: it goes on from where it waits, and nothing is saved or told twice.
+  if (ShutDownRunning) return;
   // A capture in progress is stopped and its file finished first; the capture window then
   // calls BYE again.
   if (DeferQuitWhileCapturing()) return;

@@ -344,24 +344,26 @@ TEST_F(ShutdownTest, AFailedWavWriteEndsInOrderWithExitCodeOne) {
   EXPECT_TRUE(std::filesystem::exists(folder_.file("rec/take.wav"))) << "the recording is kept";
 }
 
+// The ends a user or the desktop can ask for while a box is up.
+struct End {
+  const char* what;
+  std::function<void()> run;
+};
+const End kEnds[] = {
+    // What the termination signals' handler runs on the GUI thread.
+    {"a signal", [] { Form1->BYE(); }},
+    {"the window manager's close of the panel",
+     [] {
+       QCloseEvent close;
+       QCoreApplication::sendEvent(Form1, &close);
+     }},
+};
+
 // Any end while the WAV write-error box is up (a kill, Ctrl+C or the session's end, whose
 // orderly shut-down runs while the box waits; the window manager's close of the panel) ends with
 // exit code 1 too, the recording kept.
 TEST_F(ShutdownTest, AnEndWhileTheWavWriteErrorBoxIsUpEndsWithExitCodeOne) {
-  struct End {
-    const char* what;
-    std::function<void()> run;
-  };
-  const End ends[] = {
-      // What the termination signals' handler runs on the GUI thread.
-      {"a signal", [] { Form1->BYE(); }},
-      {"the window manager's close of the panel",
-       [] {
-         QCloseEvent close;
-         QCoreApplication::sendEvent(Form1, &close);
-       }},
-  };
-  for (const End& end : ends) {
+  for (const End& end : kEnds) {
     SCOPED_TRACE(end.what);
     writeChannels({kOneStation, kFiveStation});
     ASSERT_EQ(start(), 0);
@@ -425,6 +427,30 @@ TEST_F(ShutdownTest, AFileThatCannotBeSavedIsToldAndKeepsItsContents) {
       << box.text;
   EXPECT_EQ(box.text.find("channels.ini"), std::string::npos) << box.text;
   EXPECT_EQ(box.caption, "Error");
+}
+
+// An end asked for while the end's own box is up (a signal, the panel's close) is the end under
+// way: the files are not saved twice and the user reads one box.
+TEST_F(ShutdownTest, AnEndAskedForWhileTheEndsBoxIsUpRunsNoSecondShutDown) {
+  for (const End& end : kEnds) {
+    SCOPED_TRACE(end.what);
+    writeSetting("CBposX", "11");
+    writeChannels({kOneStation, kFiveStation});
+    ASSERT_EQ(start(), 0);
+    ASSERT_EQ(chmod(folder_.file("settings.ini").c_str(), 0444), 0);
+    int boxes = 0;
+    const platform::MessageBoxHandler recording = platform::SetMessageBoxHandler(
+        [&](const platform::MessageBoxRequest&) {
+          if (++boxes == 1) end.run();
+          return int(platform::kIdOk);
+        });
+    const int code = bye();
+    platform::SetMessageBoxHandler(recording);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(code, 1);
+    TearDown();
+    SetUp();
+  }
 }
 
 // A channels.ini larger than any the program writes is not read: the program starts with the
