@@ -56,6 +56,9 @@ std::string ChannelTitle(int row) {
 void TForm1::ReSet() {
   if (!validRow(CurChannel)) return;
   const ChannelRecord& r = ChannelTable[size_t(CurChannel)];
+  // An entry still open shows the frequency of the channel before; its Enter would store that
+  // into this channel. The change ends it as Escape does.
+  if (manualEntry_) endManualEntry(false);
   // A chip object that fails raises CExcept from the card functions below; the flag still goes.
   gui::ScopedFlag busy(ReSetBusy);
   RxLabel1->SetCaption(ChannelNumberText(CurChannel));

@@ -239,7 +239,7 @@ TEST_F(HotkeysTest, TypingInATextFieldSwitchesNoChannel) {
 
 // A manual frequency entry takes the keys only while it has them: a click on the TV window gives
 // the hot keys back, a click into the entry takes them again, and Escape ends the entry without
-// tuning what was typed.
+// tuning what was typed. (A hot key that changes the channel ends the entry: see below.)
 TEST_F(HotkeysTest, AnOpenManualEntryKeepsTheHotKeysOnlyWhileItHasTheFocus) {
   startWithChannels(6);
   finishStartup();
@@ -255,24 +255,45 @@ TEST_F(HotkeysTest, AnOpenManualEntryKeepsTheHotKeysOnlyWhileItHasTheFocus) {
   EXPECT_EQ(CurChannel, 0) << "the entry has the keys";
 
   activate(TvScreenWindow);
-  send(QEvent::KeyPress, Qt::Key_Up, {}, false, TvScreenWindow);
-  send(QEvent::KeyRelease, Qt::Key_Up, {}, false, TvScreenWindow);
-  EXPECT_EQ(CurChannel, 1) << "the TV window has the keys";
+  const int volume = Form1->RxSlider9->Value();
+  send(QEvent::KeyPress, Qt::Key_Right, {}, false, TvScreenWindow);
+  send(QEvent::KeyRelease, Qt::Key_Right, {}, false, TvScreenWindow);
+  EXPECT_EQ(Form1->RxSlider9->Value(), volume + 1) << "the TV window has the keys";
+  EXPECT_FALSE(Form1->RxSpinEdit1->isVisibleTo(Form1)) << "the entry stands open";
 
   activate(Form1);
   ASSERT_TRUE(test_support::RunUntil([] { return Form1->Edit3->hasFocus(); }));
   tap(Qt::Key_Up);
-  EXPECT_EQ(CurChannel, 1) << "the entry has the keys again";
+  EXPECT_EQ(CurChannel, 0) << "the entry has the keys again";
 
   tap(Qt::Key_Escape);
   EXPECT_TRUE(Form1->RxSpinEdit1->isVisibleTo(Form1));
   EXPECT_FALSE(Form1->Edit3->hasFocus());
   EXPECT_EQ(Form1->Edit3->pos(), QPoint(Form1->width() + 100, Form1->height() + 100));
-  EXPECT_FLOAT_EQ(ChannelTable[1].Freq, 49.75f) << "nothing typed is tuned";
+  EXPECT_FLOAT_EQ(ChannelTable[0].Freq, 49.75f) << "nothing typed is tuned";
   EXPECT_EQ(Form1->Label10->Caption(), "49.75");
   EXPECT_TRUE(Form1->UpDown1->isEnabled());
   tap(Qt::Key_Up);
-  EXPECT_EQ(CurChannel, 2) << "the entry is over";
+  EXPECT_EQ(CurChannel, 1) << "the entry is over";
+}
+
+// A channel change while a manual entry stands open (a hot key on the TV window, the tray, the
+// scheduler) ends the entry: it showed the frequency of the channel before, and an Enter or a
+// double click in it then stored that frequency into the new channel.
+TEST_F(HotkeysTest, AChannelChangeEndsAnOpenManualEntry) {
+  startWithChannels(6);
+  finishStartup();
+  ChannelTable[1].Freq = 59.25f;
+  Form1->RxSpinEdit1DblClick();
+  SelectChannelByNumber(1);
+  EXPECT_TRUE(Form1->RxSpinEdit1->isVisibleTo(Form1));
+  EXPECT_EQ(Form1->Edit3->pos(), QPoint(Form1->width() + 100, Form1->height() + 100));
+  uint16_t enter = gui::VK_RETURN;
+  Form1->Edit3KeyDown(enter, {});
+  Form1->Edit3DblClick();
+  EXPECT_FLOAT_EQ(ChannelTable[1].Freq, 59.25f);
+  EXPECT_FLOAT_EQ(ChannelTable[0].Freq, 49.75f);
+  EXPECT_EQ(Form1->Label10->Caption(), "59.25");
 }
 
 // Enter at start-up, and Enter after digits typed as channel keys, with the panel focused as the
