@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -239,8 +240,17 @@ void TForm7::attachMiscHandlers() {
   for (const auto& [edit, method] : edits) connect(edit, &QLineEdit::textChanged, this, handler(method));
   connect(Edit13, &QLineEdit::editingFinished, this, handler(&TForm7::Edit13Exit));
   connect(ComboBox5, qOverload<int>(&QComboBox::activated), this, handler(&TForm7::ComboBox5Change));
-  connect(ListBox3, &QListWidget::itemClicked, this, handler(&TForm7::ListBox3Click));
-  connect(ListBox2, &QListWidget::itemClicked, this, handler(&TForm7::ListBox2Click));
+  // A list's click also comes from the keys that move its selection, as on Windows: an entry
+  // chosen with the arrow keys applies, and Ok stores it (a mouse press moves the selection
+  // too, but its click follows).
+  const std::pair<QListWidget*, void (TForm7::*)()> lists[] = {
+      {ListBox3, &TForm7::ListBox3Click}, {ListBox2, &TForm7::ListBox2Click}};
+  for (const auto& [list, method] : lists) {
+    connect(list, &QListWidget::itemClicked, this, handler(method));
+    connect(list, &QListWidget::currentRowChanged, this, [click = handler(method)](int row) {
+      if (row >= 0 && QGuiApplication::mouseButtons() == Qt::NoButton) click();
+    });
+  }
   RxSliderU->OnChange = [this](gui::TControl*) { if (!loading_) RxSliderUChange(); };
   RxSliderV->OnChange = [this](gui::TControl*) { if (!loading_) RxSliderVChange(); };
   connect(SpeedButton2, &QToolButton::clicked, this, handler(&TForm7::SpeedButton2Click));

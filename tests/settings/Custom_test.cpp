@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -219,6 +220,39 @@ TEST_F(SettingsDialogTest, SkinFoldersAreFoundInAnyCase) {
   form.ListBox2->setCurrentRow(1);
   form.ListBox2Click();
   EXPECT_EQ(Settings.Skin, "none");
+}
+
+// The arrow keys in the skin and language lists choose as a click does: the entry applies at
+// once and is the one stored.
+TEST_F(SettingsDialogTest, TheArrowKeysChooseASkinAndALanguage) {
+  std::filesystem::create_directories(folder.file("SKINS/Blue"));
+  folder.write("SKINS/Blue/skin.ini", "[Skin]\n");
+  std::filesystem::create_directories(folder.file("Languages"));
+  folder.write("Languages/English", "[Main]\n");
+  Settings.Skin = "none";
+  Settings.Language = "Russian";
+  TForm7& form = dialog();
+  auto press = [](QWidget* list, int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(list, &e);
+  };
+  struct Case {
+    QListWidget* list;
+    const std::string& setting;
+    const char* before;
+    const char* after;
+  } cases[] = {{form.ListBox2, Settings.Skin, "none", "Blue"},
+               {form.ListBox3, Settings.Language, "Russian", "English"}};
+  for (const Case& c : cases) {
+    ASSERT_NE(c.list->currentItem(), nullptr);
+    const QString before = c.list->currentItem()->text();
+    EXPECT_EQ(before.toStdString(), c.before);
+    const int key = c.list->currentRow() + 1 < c.list->count() ? Qt::Key_Down : Qt::Key_Up;
+    press(c.list, key);
+    ASSERT_NE(c.list->currentItem()->text(), before);
+    EXPECT_EQ(c.setting, c.list->currentItem()->text().toStdString());
+    EXPECT_EQ(c.setting, c.after);
+  }
 }
 
 TEST_F(SettingsDialogTest, ProgramChooserFillsTheField) {
