@@ -22,21 +22,24 @@ TMouseButton buttonOf(Qt::MouseButton button) {
   }
 }
 
-// The character that follows a single '&' in a caption, or 0.
-char acceleratorOf(const std::string& caption) {
-  for (size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return caption[i + 1];
+// The character that follows a single '&' in a caption, or a null character. Taken from the
+// caption's characters, not its bytes: in a UTF-8 caption a Cyrillic letter is two bytes.
+QChar acceleratorOf(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') return caption[i + 1];
     ++i;
   }
-  return 0;
+  return QChar();
 }
 
 }  // namespace
 
+// `key` is the Windows-1251 byte of the typed character, as a key handler sees it.
 bool IsAccel(char key, const std::string& caption) {
-  char mark = acceleratorOf(caption);
-  return mark != 0 && AnsiUpperCase(std::string(1, mark)) == AnsiUpperCase(std::string(1, key));
+  const QChar mark = acceleratorOf(FromCp1251(caption));
+  const QString typed = FromCp1251(std::string_view(&key, 1));
+  return !mark.isNull() && typed.size() == 1 && mark.toUpper() == typed[0].toUpper();
 }
 
 // --- TControl -------------------------------------------------------------------------------
@@ -152,14 +155,15 @@ void TControl::KeyPress(char& key) {
 }
 
 void TControl::UpdateAccelerator(const std::string& caption, bool enabled) {
-  char mark = enabled ? acceleratorOf(caption) : 0;
-  if (!mark) {
+  const QChar mark = enabled ? acceleratorOf(FromCp1251(caption)) : QChar();
+  if (mark.isNull()) {
     delete accelerator_;
     accelerator_ = nullptr;
     return;
   }
-  acceleratorKey_ = mark;
-  QString key = FromCp1251(std::string(1, mark)).toUpper();
+  // DialogChar is given the letter as a key handler sees it: its Windows-1251 byte.
+  acceleratorKey_ = ToCp1251Char(mark);
+  const QString key = QString(mark).toUpper();
   if (!accelerator_) {
     accelerator_ = new QShortcut(this);
     accelerator_->setContext(Qt::WindowShortcut);

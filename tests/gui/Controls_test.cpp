@@ -257,6 +257,21 @@ TEST(CustomLabel, TransparencyAndTheAcceleratorKey) {
   EXPECT_TRUE(IsAccel('N', "&Name"));
   EXPECT_FALSE(IsAccel('N', "&&Name"));
   EXPECT_TRUE(IsAccel('a', "&&N&ame"));
+  // A key handler sees the Windows-1251 byte of a typed letter; a caption from a language file
+  // may hold its letters in Windows-1251 or in UTF-8, where "Ф" is two bytes.
+  const struct {
+    char key;
+    const char* caption;
+    bool accel;
+  } cyrillic[] = {
+      {'\xD4', "&\xD4\xE0\xE9\xEB", true},          // Ф, "&Файл" in Windows-1251
+      {'\xF4', "&\xD4\xE0\xE9\xEB", true},          // ф
+      {'\xD4', "&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB", true},   // Ф, "&Файл" in UTF-8
+      {'\xF4', "&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB", true},   // ф
+      {'\xD0', "&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB", false},  // Р, the first byte of Ф
+  };
+  for (const auto& c : cyrillic)
+    EXPECT_EQ(IsAccel(c.key, c.caption), c.accel) << int(static_cast<unsigned char>(c.key));
   label.SetShowAccelChar(false);
   EXPECT_FALSE(label.DialogChar('n'));
   label.SetShowAccelChar(true);
