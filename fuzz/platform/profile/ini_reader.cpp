@@ -81,12 +81,18 @@ std::string expectedRead(std::string_view v) {
   return std::string(v.substr(0, platform::kProfileValueMax));
 }
 
-// A name upper-cased by Unicode's rules, as Windows-1251 bytes; nothing when a letter's upper
-// case is not in the code page (µ), so that the name would change.
+// A name upper-cased by Unicode's rules with each byte read as Windows-1251, as names are
+// compared; nothing when a letter's upper case is not in the code page (µ), so that the name
+// would change. (A text's own reading may be UTF-8, and its upper case then other bytes.)
 std::optional<std::string> upperCase(const std::string& name) {
-  std::string upper = gui::AnsiUpperCase(name);
-  if (std::count(upper.begin(), upper.end(), '?') != std::count(name.begin(), name.end(), '?'))
-    return std::nullopt;
+  std::string upper;
+  upper.reserve(name.size());
+  for (char c : name) {
+    const QString letter = gui::FromCp1251(std::string_view(&c, 1)).toUpper();
+    const char b = letter.size() == 1 ? gui::ToCp1251Char(letter[0]) : '?';
+    if (b == '?' && c != '?') return std::nullopt;
+    upper.push_back(b);
+  }
   return upper;
 }
 
