@@ -55,12 +55,6 @@ bool linksRefused(int error) {
   return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == EMLINK;
 }
 
-bool stillNames(const std::string& path, const struct stat& file) {
-  struct stat named {};
-  return ::lstat(path.c_str(), &named) == 0 && named.st_dev == file.st_dev &&
-         named.st_ino == file.st_ino;
-}
-
 // Both names hold the file for a moment; `from` goes once `to` has it. A kill in between leaves
 // both, which the recovery at the next start sees (the temporary name is then removed alone).
 int linkThenUnlink(WavFileIo& io, const std::string& from, const std::string& to) {
@@ -81,11 +75,11 @@ int renameOntoPlaceholder(WavFileIo& io, const std::string& from, const std::str
   if (fd < 0) return -1;
   struct stat placeholder {};
   int failure = 0;
-  if (::fstat(fd, &placeholder) != 0 || !stillNames(to, placeholder)) {
+  if (::fstat(fd, &placeholder) != 0 || !NamesFile(to, placeholder)) {
     failure = EEXIST;
   } else if (io.rename(from, to, true) != 0) {
     failure = errno;
-    if (stillNames(to, placeholder)) io.unlink(to);
+    if (NamesFile(to, placeholder)) io.unlink(to);
   }
   io.close(fd);
   errno = failure;
@@ -93,6 +87,12 @@ int renameOntoPlaceholder(WavFileIo& io, const std::string& from, const std::str
 }
 
 }  // namespace
+
+bool NamesFile(const std::string& path, const struct stat& file) {
+  struct stat named {};
+  return ::lstat(path.c_str(), &named) == 0 && named.st_dev == file.st_dev &&
+         named.st_ino == file.st_ino;
+}
 
 int RenameWithoutReplacing(WavFileIo& io, const std::string& from, const std::string& to) {
   if (io.rename(from, to, false) == 0) return 0;

@@ -4,6 +4,7 @@
 // a hard link. The program uses the POSIX calls themselves.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -48,6 +49,9 @@ extern WavFileIo& PosixWavFiles;
 // onto it. A file that takes the name meanwhile is never written over. As rename: -1 with errno
 // set on failure, and then `from` still names the file.
 int RenameWithoutReplacing(WavFileIo& io, const std::string& from, const std::string& to);
+
+// Whether `path` names the file `file` (its device and inode), not following a link.
+bool NamesFile(const std::string& path, const struct stat& file);
 
 // Writes all of `size` bytes, again after an interrupted or short write; returns the bytes
 // written before a failure (errno says why).

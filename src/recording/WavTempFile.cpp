@@ -181,14 +181,10 @@ std::string otherNameFor(const std::string& tempName, const struct stat& file) {
   const std::string where = folder.empty() ? "." : folder;
   for (const auto& entry : std::filesystem::directory_iterator(where, error)) {
     const std::string name = folder + entry.path().filename().string();
-    struct stat named {};
-    if (name != tempName && ::lstat(name.c_str(), &named) == 0 && named.st_dev == file.st_dev &&
-        named.st_ino == file.st_ino)
-      return name;
+    if (name != tempName && NamesFile(name, file)) return name;
   }
   return "";
 }
-
 
 // The sound of a leftover file with a header, as far as its header counts it and the file
 // holds it; its header and length made to agree. False when it could not be written.
