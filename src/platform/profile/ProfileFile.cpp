@@ -105,6 +105,13 @@ uint16_t checkOf(std::string_view name, std::string_view random) {
   return static_cast<uint16_t>(hash ^ (hash >> 16));
 }
 
+// The check's four hex digits, as a temporary file's name ends in them.
+std::string checkDigits(std::string_view name, std::string_view random) {
+  char check[kCheckDigits + 1];
+  std::snprintf(check, sizeof check, "%04x", checkOf(name, random));
+  return check;
+}
+
 bool isHexDigits(std::string_view text) {
   for (char c : text)
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
@@ -120,10 +127,8 @@ bool isTemporaryOf(std::string_view entry, std::string_view name) {
   entry.remove_prefix(name.size());
   if (entry.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
   entry.remove_prefix(kTemporaryMark.size());
-  if (!isHexDigits(entry)) return false;
-  char check[kCheckDigits + 1];
-  std::snprintf(check, sizeof check, "%04x", checkOf(name, entry.substr(0, kRandomDigits)));
-  return entry.substr(kRandomDigits) == check;
+  return isHexDigits(entry) &&
+         entry.substr(kRandomDigits) == checkDigits(name, entry.substr(0, kRandomDigits));
 }
 
 uint32_t randomNumber() {
@@ -387,9 +392,7 @@ void ForgetBusyFolders() { busyFolders().clear(); }
 std::string TemporaryName(const std::string& target, uint32_t random) {
   char digits[kRandomDigits + 1];
   std::snprintf(digits, sizeof digits, "%08x", random);
-  char check[kCheckDigits + 1];
-  std::snprintf(check, sizeof check, "%04x", checkOf(nameOf(target), digits));
-  return target + std::string(kTemporaryMark) + digits + check;
+  return target + std::string(kTemporaryMark) + digits + checkDigits(nameOf(target), digits);
 }
 
 }  // namespace platform::profile_file
