@@ -56,6 +56,19 @@ protected:
     platform::DropProfileCache();
     return platform::GetProfileString(folder_.file(file), section, key, "<missing>");
   }
+  // Five seconds of a WAV recording pass, or fewer where the program ends: its exit code then,
+  // else -1.
+  static int recordUntilTheEnd() {
+    try {
+      for (int second = 0; second < 5; ++second) {
+        sim::Clock().advance(1000);
+        platform::PumpSimWaveIn();
+      }
+    } catch (const viewer::ProcessExited& e) {
+      return e.exitCode;
+    }
+    return -1;
+  }
 };
 
 TEST_F(ShutdownTest, StoresFilesTellsTheCompanionLastAndExitsWithZero) {
@@ -325,16 +338,7 @@ TEST_F(ShutdownTest, AFailedWavWriteEndsInOrderWithExitCodeOne) {
   ASSERT_FALSE(Form3->Button6->isEnabled()) << "recording";
   boxes_->clear();
 
-  int code = -1;
-  try {
-    for (int second = 0; second < 5; ++second) {
-      sim::Clock().advance(1000);
-      platform::PumpSimWaveIn();
-    }
-  } catch (const viewer::ProcessExited& e) {
-    code = e.exitCode;
-  }
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(recordUntilTheEnd(), 1);
   ASSERT_FALSE(boxes_->shown().empty());
   EXPECT_EQ(boxes_->shown()[0].text.substr(0, 12), "Write error\n");
   EXPECT_EQ(stored("settings.ini", "Common", "CaptureTimeLimit"), "33");
@@ -387,15 +391,7 @@ TEST_F(ShutdownTest, AnEndWhileTheWavWriteErrorBoxIsUpEndsWithExitCodeOne) {
           return int(platform::kIdOk);
         });
 
-    int code = -1;
-    try {
-      for (int second = 0; second < 5; ++second) {
-        sim::Clock().advance(1000);
-        platform::PumpSimWaveIn();
-      }
-    } catch (const viewer::ProcessExited& e) {
-      code = e.exitCode;
-    }
+    const int code = recordUntilTheEnd();
     platform::SetMessageBoxHandler(recording);
     EXPECT_EQ(boxUp.substr(0, 12), "Write error\n");
     EXPECT_EQ(code, 1);
