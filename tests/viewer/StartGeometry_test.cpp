@@ -1,8 +1,6 @@
 // Where the panel and the TV window start, and the TV window's aspect.
 #include "viewer/StartGeometry.h"
 
-#include <QRect>
-
 #include <gtest/gtest.h>
 
 #include "core/Settings.h"
@@ -49,23 +47,27 @@ const GeometryCase kCases[] = {
      294, 615, 607, 0, 0, 394, 294},
 };
 
+// The case's stored places, fitted into `area` for a 409 x 161 panel, against the places it
+// expects.
+void expectFitted(const GeometryCase& c, const platform::DesktopRect& area) {
+  SettingsBlock s{};
+  s.CBposX = c.cbX;
+  s.CBposY = c.cbY;
+  s.TVposX = c.tvX;
+  s.TVposY = c.tvY;
+  s.TVsizeX = c.tvW;
+  s.TVsizeY = c.tvH;
+  FitStartGeometry(s, 409, 161, area);
+  EXPECT_EQ(s.CBposX, c.wantCbX) << c.what;
+  EXPECT_EQ(s.CBposY, c.wantCbY) << c.what;
+  EXPECT_EQ(s.TVposX, c.wantTvX) << c.what;
+  EXPECT_EQ(s.TVposY, c.wantTvY) << c.what;
+  EXPECT_EQ(s.TVsizeX, c.wantTvW) << c.what;
+  EXPECT_EQ(s.TVsizeY, c.wantTvH) << c.what;
+}
+
 TEST(StartGeometry, StoredPlacesAreBroughtOntoTheDesktop) {
-  for (const GeometryCase& c : kCases) {
-    SettingsBlock s{};
-    s.CBposX = c.cbX;
-    s.CBposY = c.cbY;
-    s.TVposX = c.tvX;
-    s.TVposY = c.tvY;
-    s.TVsizeX = c.tvW;
-    s.TVsizeY = c.tvH;
-    FitStartGeometry(s, 409, 161, {0, 0, 1024, 768});
-    EXPECT_EQ(s.CBposX, c.wantCbX) << c.what;
-    EXPECT_EQ(s.CBposY, c.wantCbY) << c.what;
-    EXPECT_EQ(s.TVposX, c.wantTvX) << c.what;
-    EXPECT_EQ(s.TVposY, c.wantTvY) << c.what;
-    EXPECT_EQ(s.TVsizeX, c.wantTvW) << c.what;
-    EXPECT_EQ(s.TVsizeY, c.wantTvH) << c.what;
-  }
+  for (const GeometryCase& c : kCases) expectFitted(c, {0, 0, 1024, 768});
 }
 
 // On an 800 x 600 desktop: a panel stored at its bottom right corner is brought back whole; a
@@ -90,50 +92,34 @@ TEST(StartGeometry, APanelHangingOffTheDesktopComesBackWhole) {
 // geometry that lies in the room is kept as it is.
 TEST(StartGeometry, WindowsStartInTheRoomTheTaskbarLeaves) {
   struct Case {
-    const char* what;
     platform::DesktopRect area;
-    int cbX, cbY, tvX, tvY, tvW, tvH;                     // stored
-    int wantCbX, wantCbY, wantTvX, wantTvY, wantTvW, wantTvH;
+    GeometryCase geometry;
   };
   const platform::DesktopRect bottom800{0, 0, 800, 570}, bottom1280{0, 0, 1280, 994},
       top{0, 30, 1024, 738}, left{30, 0, 994, 768};
   const Case cases[] = {
-      {"a TV window larger than the room shrinks to it, keeping its 4:3", bottom800, 300, 100, 0,
-       0, 1000, 750, 300, 100, 0, 0, 760, 570},
-      {"a 16:9 TV window wider than the room shrinks to its width", bottom800, 300, 100, 0, 0,
-       1600, 900, 300, 100, 0, 0, 800, 450},
-      {"a panel past the right and bottom comes back whole above the taskbar", bottom1280, 1184,
-       918, 0, 0, 394, 294, 871, 833, 0, 0, 394, 294},
-      {"a TV window hanging over the bottom taskbar comes up", bottom800, 300, 100, 100, 400, 394,
-       294, 300, 100, 100, 276, 394, 294},
-      {"a geometry inside the room is kept", bottom800, 391, 409, 406, 276, 394, 294, 391, 409,
-       406, 276, 394, 294},
-      {"a TV window over a top taskbar comes down; the panel may hang 10 pixels off the room",
-       top, 184, 20, 500, 10, 394, 294, 184, 20, 500, 30, 394, 294},
-      {"a panel further above a top taskbar is centred in the room", top, 184, 19, 500, 30, 394,
-       294, 184, 318, 500, 30, 394, 294},
-      {"a TV window over a left taskbar moves right", left, 20, 50, 0, 22, 394, 294, 20, 50, 30,
-       22, 394, 294},
-      {"a panel further left of a left taskbar is centred in the room", left, 19, 50, 500, 22,
-       394, 294, 322, 50, 500, 22, 394, 294},
-      {"a TV window at the panel's place goes to the room's corner", top, 184, 318, 184, 318, 394,
-       294, 184, 318, 0, 30, 160, 120},
+      {bottom800, {"a TV window larger than the room shrinks to it, keeping its 4:3",
+                   300, 100, 0, 0, 1000, 750, 300, 100, 0, 0, 760, 570}},
+      {bottom800, {"a 16:9 TV window wider than the room shrinks to its width",
+                   300, 100, 0, 0, 1600, 900, 300, 100, 0, 0, 800, 450}},
+      {bottom1280, {"a panel past the right and bottom comes back whole above the taskbar",
+                    1184, 918, 0, 0, 394, 294, 871, 833, 0, 0, 394, 294}},
+      {bottom800, {"a TV window hanging over the bottom taskbar comes up",
+                   300, 100, 100, 400, 394, 294, 300, 100, 100, 276, 394, 294}},
+      {bottom800, {"a geometry inside the room is kept",
+                   391, 409, 406, 276, 394, 294, 391, 409, 406, 276, 394, 294}},
+      {top, {"a TV window over a top taskbar comes down; the panel may hang 10 pixels off the room",
+             184, 20, 500, 10, 394, 294, 184, 20, 500, 30, 394, 294}},
+      {top, {"a panel further above a top taskbar is centred in the room",
+             184, 19, 500, 30, 394, 294, 184, 318, 500, 30, 394, 294}},
+      {left, {"a TV window over a left taskbar moves right",
+              20, 50, 0, 22, 394, 294, 20, 50, 30, 22, 394, 294}},
+      {left, {"a panel further left of a left taskbar is centred in the room",
+              19, 50, 500, 22, 394, 294, 322, 50, 500, 22, 394, 294}},
+      {top, {"a TV window at the panel's place goes to the room's corner",
+             184, 318, 184, 318, 394, 294, 184, 318, 0, 30, 160, 120}},
   };
-  for (const Case& c : cases) {
-    SettingsBlock s{};
-    s.CBposX = c.cbX;
-    s.CBposY = c.cbY;
-    s.TVposX = c.tvX;
-    s.TVposY = c.tvY;
-    s.TVsizeX = c.tvW;
-    s.TVsizeY = c.tvH;
-    FitStartGeometry(s, 409, 161, c.area);
-    EXPECT_EQ(QRect(s.CBposX, s.CBposY, 409, 161), QRect(c.wantCbX, c.wantCbY, 409, 161))
-        << c.what;
-    EXPECT_EQ(QRect(s.TVposX, s.TVposY, s.TVsizeX, s.TVsizeY),
-              QRect(c.wantTvX, c.wantTvY, c.wantTvW, c.wantTvH))
-        << c.what;
-  }
+  for (const Case& c : cases) expectFitted(c.geometry, c.area);
 }
 
 TEST(StartGeometry, AspectHeightsForA400PixelWidth) {
