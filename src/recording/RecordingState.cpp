@@ -46,6 +46,7 @@ std::string& WavFailure = state.WavFailure;
 bool& WavWriteFailed = state.WavWriteFailed;
 bool& WavStopping = state.WavStopping;
 std::string& WavReplaceableFile = state.WavReplaceableFile;
+struct stat& WavReplaceableStat = state.WavReplaceableStat;
 WavFileIo& PosixWavFiles = state.PosixWavFiles;
 WavFileIo*& WavFileSeam = state.WavFileSeam;
 std::vector<uint8_t>& ChooserWavFormat = state.ChooserWavFormat;

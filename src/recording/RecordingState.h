@@ -4,6 +4,8 @@
 // it (tests/GlobalState.sh checks the libraries for mutable globals outside the states).
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -66,8 +68,10 @@ struct RecordingState {
   bool WavWriteFailed = false;
   // A stop is writing the file: the last block's handler must not stop it again.
   bool WavStopping = false;
-  // The file the running recording's stop may replace (WavRecording.cpp, NoteWavFileName).
+  // The file the running recording's stop may replace (WavRecording.cpp, NoteWavFileName), and
+  // what it was then: the stop replaces it only while the name still holds that file.
   std::string WavReplaceableFile;
+  struct stat WavReplaceableStat {};
   // The WAV recorder's file operations, and a test's stand-in for them (WavFileIo.cpp).
   WavFileIo PosixWavFiles;
   WavFileIo* WavFileSeam = nullptr;

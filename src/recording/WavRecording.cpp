@@ -1,12 +1,13 @@
 #include "recording/WavRecording.h"
 
+#include <sys/stat.h>
+
 #include <QWidget>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "gui/VyxApplication.h"
 #include "platform/environment/Environment.h"
@@ -156,8 +157,8 @@ bool finishAndPlace(bool noRiffHeader, const std::function<void()>& pickNextFree
   if (noRiffHeader && pickNextFreeName) pickNextFreeName();
   const std::string target = ResolveWavFileName(WavFileName);
   // Held until it is in place: a copy starting meanwhile must not take it for a leftover.
-  const TempWavePlacement where =
-      PlaceTempWave(target, !noRiffHeader, target == WavReplaceableFile);
+  const bool replace = target == WavReplaceableFile && NamesFile(target, WavReplaceableStat);
+  const TempWavePlacement where = PlaceTempWave(target, !noRiffHeader, replace);
   CloseTempWave();
   if (onRecordedFile) onRecordedFile(where.placed ? where.placedAs : where.keptAs);
   reportPlacement(where, target);
@@ -181,9 +182,8 @@ std::string WavTempFileNameFor(const std::string& wavFileName) {
 
 void NoteWavFileName() {
   const std::string name = ResolveWavFileName(WavFileName);
-  std::error_code error;
   // A link counts as the file it is, whether or not it leads anywhere: a rename replaces it.
-  const bool present = std::filesystem::exists(std::filesystem::symlink_status(name, error));
+  const bool present = ::lstat(name.c_str(), &WavReplaceableStat) == 0;
   WavReplaceableFile = present ? name : std::string();
 }
 

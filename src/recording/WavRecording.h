@@ -5,6 +5,8 @@
 // window's handlers call these functions and keep only their buttons.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,8 +47,10 @@ extern bool& WavWriteFailed;
 // True while StopWavRecording runs.
 extern bool& WavStopping;
 // The one file the running recording's stop may write over: its WAV file's name when a file had
-// that name as the name was chosen (NoteWavFileName); empty when none had.
+// that name as the name was chosen (NoteWavFileName); empty when none had. The file it was then
+// is WavReplaceableStat: a file that another copy's stop put under the name since is not it.
 extern std::string& WavReplaceableFile;
+extern struct stat& WavReplaceableStat;
 
 // A relative name made absolute against the program folder; an absolute name as it is.
 std::string ResolveWavFileName(const std::string& name);

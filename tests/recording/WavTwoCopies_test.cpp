@@ -214,5 +214,30 @@ TEST_F(WavTwoCopiesTest, AStopWritesOverNoFileThatAppearedDuringTheRecording) {
   }
 }
 
+// A file that was there at the start is the one file the stop may replace, and only while the
+// name still holds it: another copy that recorded under the same name and stopped first put its
+// recording there (a rename, so another file), and that recording is left whole.
+TEST_F(WavTwoCopiesTest, AFileThereAtTheStartIsReplacedOnlyWhileTheNameStillHoldsIt) {
+  WavFileName = "take.wav";
+  const std::string target = ResolveWavFileName(WavFileName);
+  const std::string numbered = GetFileBaseName(target) + "1.wav";
+  std::ofstream(target) << "an older recording";
+  ASSERT_TRUE(start(1, false));
+  std::ofstream(folder.file("other.tmp")) << "the other copy's recording";
+  fs::rename(folder.file("other.tmp"), target);
+  advance(1000);
+  std::string recordedIn;
+  EXPECT_TRUE(StopWavRecording(nullptr, false, nullptr,
+                               [&](const std::string& file) { recordedIn = file; }));
+  EXPECT_EQ(recordedIn, numbered);
+  EXPECT_EQ(Text(FileBytes(target)), "the other copy's recording");
+  EXPECT_EQ(CheckCompleteWav(numbered, WaveFormatBlock(DefaultWaveFormat(), MaxWavFormatSize),
+                             "numbered"),
+            44100);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, target + " appeared during the recording and is left as it "
+                                            "is.\nThe recording is saved as " + numbered + ".");
+}
+
 }  // namespace
 }  // namespace recording_test
