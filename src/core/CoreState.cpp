@@ -22,6 +22,7 @@ int32_t& NumOfChannels = state.NumOfChannels;
 int32_t& StartChannel = state.StartChannel;
 int32_t& CurChannel = state.CurChannel;
 std::array<ScheduleEntry, kScheduleEntries>& ScheduleTable = state.ScheduleTable;
+bool& ScheduleUnsaved = state.ScheduleUnsaved;
 ProfileBaseline& StoresAsLoaded = state.StoresAsLoaded;
 
 std::array<CardRow, kCardRows>& CardTable = state.CardTable;

@@ -33,6 +33,8 @@ struct CoreState {
   int32_t StartChannel = 0;
   int32_t CurChannel = 1;
   std::array<ScheduleEntry, kScheduleEntries> ScheduleTable{};
+  // The last save of schedule.ini failed: its edits are still to be written (Schedule.h).
+  bool ScheduleUnsaved = false;
   // What the loads of these files read, for their saves (ProfileBaseline.h)
   ProfileBaseline StoresAsLoaded;
 

@@ -79,7 +79,9 @@ void SaveSchedule() {
     entryTexts(i, [&](const std::string& section, const char* key, const std::string& text) {
       StoresAsLoaded.write(file, section, key, text);
     });
-  StoresAsLoaded.saved(batch.flush());
+  const bool stored = batch.flush();
+  StoresAsLoaded.saved(stored);
+  ScheduleUnsaved = !stored;
 }
 
 int ScheduleChannelRow(const ScheduleEntry& entry) {

@@ -32,8 +32,11 @@ extern std::array<ScheduleEntry, kScheduleEntries>& ScheduleTable;
 void LoadSchedule();
 
 // Writes entries 1..10 to schedule.ini, replacing the file once (not at all when its bytes come
-// out the same).
+// out the same). A save that fails sets ScheduleUnsaved, and the program's end saves again.
 void SaveSchedule();
+// The last save of schedule.ini failed (a full disk, a held lock): the scheduler's edits live
+// only in this process until a save succeeds.
+extern bool& ScheduleUnsaved;
 
 // The ChannelTable row an entry switches to, or -1 when the entry has no channel (0) or names a
 // channel beyond the current list: the channel number comes from a file and the list may have

@@ -14,6 +14,7 @@
 #include "core/CMyMixer.h"
 #include "core/CardFunctions.h"
 #include "core/Channels.h"
+#include "core/Schedule.h"
 #include "core/Settings.h"
 #include "core/SystemUtils.h"
 #include "core/TvStandardPath.h"
@@ -41,9 +42,13 @@ constexpr uint32_t kCompanionExitMessage = 0x471;
 constexpr const char* kNotSavedCaption = "Error";
 
 // The scheduler's edits are stored when its window closes; one still open at the end is closed
-// the same way, so that they are not lost.
+// the same way, so that they are not lost. Edits whose save failed when the window closed (a
+// full disk) are saved again, so that a second failure is told with the end's others.
 void saveOpenSchedule() {
-  if (Form2 && Form2->isVisible()) Form2->SpeedButton1Click();
+  if (Form2 && Form2->isVisible())
+    Form2->SpeedButton1Click();
+  else if (ScheduleUnsaved)
+    SaveSchedule();
 }
 
 // Likewise the capture window stores its options (abort keys, file numbering) and the two sound

@@ -403,6 +403,37 @@ TEST_F(ShutdownTest, AnEndWhileTheWavWriteErrorBoxIsUpEndsWithExitCodeOne) {
 
 // A file the shut-down cannot write keeps what it held; the user is told which and why, the
 // files that could be written are, and the program ends with a failure status.
+// Scheduler edits whose save failed as the window closed (a full disk, a file that cannot be
+// written) are saved again at the end: stored once the file can be written, and named in the
+// end's box, with a failure status, while it still cannot.
+TEST_F(ShutdownTest, SchedulerEditsWhoseSaveFailedAreSavedAgainAtTheEnd) {
+  for (const bool mended : {false, true}) {
+    SCOPED_TRACE(mended ? "writable again at the end" : "still not writable");
+    writeChannels({kOneStation, kFiveStation});
+    ASSERT_EQ(start(), 0);
+    folder_.write("schedule.ini", "[Scheduler1]\r\nHour=0\r\n");
+    ASSERT_EQ(chmod(folder_.file("schedule.ini").c_str(), 0444), 0);
+    Form1->SpeedButton4Click();
+    Form2->Timer1Timer();
+    Form2->Row(3).EveryDay->setChecked(true);
+    Form2->SpeedButton1Click();
+    EXPECT_EQ(stored("schedule.ini", "Scheduler3", "EveryDay"), "<missing>");
+    if (mended) {
+      ASSERT_EQ(chmod(folder_.file("schedule.ini").c_str(), 0644), 0);
+    }
+    boxes_->clear();
+
+    EXPECT_EQ(bye(), mended ? 0 : 1);
+    EXPECT_EQ(stored("schedule.ini", "Scheduler3", "EveryDay"), mended ? "1" : "<missing>");
+    const bool told = !boxes_->shown().empty() &&
+                      boxes_->shown()[0].text.find(folder_.file("schedule.ini") + ": ") !=
+                          std::string::npos;
+    EXPECT_EQ(told, !mended);
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(ShutdownTest, AFileThatCannotBeSavedIsToldAndKeepsItsContents) {
   writeSetting("CBposX", "11");
   writeChannels({kOneStation, kFiveStation});
